@@ -1,0 +1,17 @@
+#ifndef SPAWN_H
+#define SPAWN_H
+
+#include <string>
+#include <vector>
+
+struct run_result {
+	int status;         // exit status, or 128 + signal number
+	std::string output; // all it wrote to stdout and stderr
+};
+
+// Runs the built pathhas with exactly these arguments after its name and
+// exactly this environment, stdin empty.
+run_result run_pathhas(const std::vector<std::string> &args,
+                       const std::vector<std::string> &env);
+
+#endif
