@@ -1,20 +1,36 @@
 #include "path_clean.h"
 
 // Freestanding: the DOS build has no library to call.
+
+// What each byte becomes: a-z upper-cased, blank and tab zero (dropped),
+// every other byte itself.
+struct clean_table {
+	unsigned char to[256];
+
+	constexpr clean_table() : to()
+	{
+		for (int c = 0; c < 256; c++)
+			to[c] = static_cast<unsigned char>(
+			    c == ' ' || c == '\t' ? 0 : c >= 'a' && c <= 'z' ? c - 32 : c);
+	}
+};
+
+static constexpr clean_table table;
+
 void path_clean(char *dst, const char *src)
 {
 	const unsigned char *s = reinterpret_cast<const unsigned char *>(src);
 	unsigned char *d = reinterpret_cast<unsigned char *>(dst);
 
 	// Every byte is stored, but the write position only moves past the
-	// ones that are kept; without branches the loop stays short, and
-	// since d never passes s, in-place use is safe.
+	// ones that are kept: no branch but the loop's own. d never passes s,
+	// so in-place use is safe.
 	for (;;) {
-		unsigned c = *s++;
-		unsigned is_lower = c - 'a' < 26u;
-		*d = static_cast<unsigned char>(c - (is_lower << 5));
+		unsigned char c = *s++;
+		unsigned char t = table.to[c];
+		*d = t;
 		if (c == 0)
 			return;
-		d += c != ' ' && c != '\t';
+		d += t != 0;
 	}
 }

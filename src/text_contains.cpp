@@ -81,6 +81,7 @@ bool text_contains(const char *text, const char *part)
 
 	// A periodic part lets a shift by the period keep what matched; any
 	// other part may be shifted past its longer half.
+	// per <= m - crit, so the comparison stays within the part.
 	bool periodic = equal(x, x + per, crit);
 	if (!periodic)
 		per = (crit > m - crit ? crit : m - crit) + 1;
