@@ -1,0 +1,15 @@
+# PATHHAS.COM: the shared rules with the DOS start-up, arguments and
+# environment.
+enable_language(ASM)
+target_sources(pathhas PRIVATE src/dos/start.S src/dos/args.cpp src/dos/env_copy.cpp)
+set(com_script ${PROJECT_SOURCE_DIR}/src/dos/com.ld)
+target_link_options(pathhas PRIVATE -Wl,-T,${com_script})
+set_target_properties(pathhas PROPERTIES
+  OUTPUT_NAME PATHHAS SUFFIX .COM LINK_DEPENDS ${com_script})
+
+enable_testing()
+find_program(DOSBOX dosbox REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME dos_cases
+  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/batch_cases.py
+          dos ${DOSBOX} $<TARGET_FILE:pathhas>)

@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""Runs pathhas case by case from a batch file, under DOSBox (dos) or wine's
+cmd (windows), and checks the exit status of each case.
+
+usage: batch_cases.py dos DOSBOX PATHHAS.COM
+       batch_cases.py windows WINE pathhas.exe
+"""
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+def path(value):
+    return [b"PATH=" + value]
+
+
+NO_PATH = [b"PATH="]
+# A PATH of about 600 bytes, past what one command line can set.
+LONG_PATH = [b"PATH=C:\\FIRST"] + [b"PATH=%PATH%;C:\\" + b"%02d" % i + b"X" * 40 for i in range(14)]
+
+# (assignments made with SET before the run; command tail as typed; status).
+# Neither DOS nor cmd can hold an empty PATH: SET PATH= removes it.
+SHARED = [
+    (path(b"C:\\DOS;C:\\UTIL"), b"c:\\dos", 0),
+    (path(b"C:\\DOS\\BIN"), b"C:\\DOS", 0),
+    (path(b"C:\\DOS;C:\\UTIL"), b"C:\\TOOLS", 3),
+    (path(b"C:\\ DOS;C:\\UTIL"), b"C:\\DOS", 0),
+    (path(b"C:\\DOS;C:\\UTIL"), b"S;C:", 0),
+    (path(b"C:\\DOS;C:\\UTIL"), b"c:\\util\\", 3),
+    (path(b"C:\\DOS"), b'" \t "', 0),
+    (path(b"C:\\DOS"), b'""', 0),
+    (path(b"C:\\DOS"), b"", 0),
+    (path(b"C:\\DOS"), b"X Y", 0),
+    (path(b"C:\\DOS"), b"X\tY Z", 0),
+    (path(b"C:\\DOS"), b'"C:\\DOS  "', 0),
+    (path(b"C:\\DOS"), b"C:\\DOS\\BIN", 3),
+    (path(b"C:\\MYDIR"), b'"C:\\MY DIR"', 0),
+    (path(b"C:\\DOS"), b'"C:\\NO SUCH"', 3),
+    (path(b"C:\\MYDIR"), b'C:\\MY" "DIR', 0),
+    (path(b"C:\\DOS"), b'C:\\MY" "DIR', 3),
+    (NO_PATH, b"C:\\DOS", 3),
+    (NO_PATH, b"", 3),
+    (NO_PATH, b"C:\\DOS C:\\UTIL", 3),
+    (NO_PATH + [b"XPATH=C:\\DOS", b"PATHX=C:\\DOS"], b"C:\\DOS", 3),
+    ([b"PATHX=C:\\UTIL", b"PATH=C:\\DOS"], b"C:\\DOS", 0),
+    (LONG_PATH, b"c:\\13" + b"x" * 40, 0),
+    (LONG_PATH, b"c:\\first;c:\\00x", 0),
+    (LONG_PATH, b"c:\\14" + b"x" * 40, 3),
+]
+
+
+def dos_cases():
+    # Code page 437: 0x82 is e acute, 0x90 its capital.
+    return SHARED + [
+        (path(b"C:\\CAF\x90"), b"C:\\CAF\x82", 3),
+        (path(b"C:\\CAF\x82"), b"c:\\caf\x82", 0),
+        (path(b"C:\\CAF\x90"), b"c:\\caf\x90", 0),
+    ]
+
+
+def windows_cases():
+    return SHARED + [
+        (path(b"C:\\CAF\xc9"), b"C:\\CAF\xe9", 3),
+        (path(b"C:\\CAF\xe9"), b"c:\\caf\xe9", 0),
+    ]
+
+
+def case_lines(exe, sets, tail):
+    """The lines that run one case, and those that clear what it set."""
+    run = [b"SET " + s for s in sets] + [exe + (b" " + tail if tail else b"")]
+    names = {s.split(b"=")[0] for s in sets} - {b"PATH"}
+    return run, [b"SET " + name + b"=" for name in sorted(names)]
+
+
+def dos_batch(exe, cases):
+    lines = [b"@ECHO OFF"]
+    for n, (sets, tail, _) in enumerate(cases):
+        run, clear = case_lines(exe, sets, tail)
+        lines += run
+        # IF ERRORLEVEL k holds for every status of k or more.
+        for k in range(5):
+            lines.append(b"IF ERRORLEVEL %d IF NOT ERRORLEVEL %d ECHO %d %d >>R.TXT" % (k, k + 1, n, k))
+        lines.append(b"IF ERRORLEVEL 5 ECHO %d other >>R.TXT" % n)
+        lines += clear
+    lines.append(b"EXIT")
+    return b"\r\n".join(lines) + b"\r\n"
+
+
+def windows_batch(exe, cases):
+    lines = [b"@ECHO OFF"]
+    for n, (sets, tail, _) in enumerate(cases):
+        run, clear = case_lines(exe, sets, tail)
+        lines += run + [b"ECHO %d %%ERRORLEVEL%% >>R.TXT" % n] + clear
+    return b"\r\n".join(lines) + b"\r\n"
+
+
+def statuses(results, count):
+    got = [None] * count
+    for line in results.decode("latin-1").splitlines():
+        words = line.split()
+        if len(words) == 2 and words[0].isdigit() and int(words[0]) < count:
+            got[int(words[0])] = words[1]
+    return got
+
+
+def run_dos(dosbox, com, work):
+    cases = dos_cases()
+    (work / "PATHHAS.COM").write_bytes(pathlib.Path(com).read_bytes())
+    (work / "CASES.BAT").write_bytes(dos_batch(b"PATHHAS.COM", cases))
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", HOME=str(work))
+    subprocess.run([dosbox, "-noconsole", "-c", "mount c " + str(work), "-c", "c:", "-c", "CASES.BAT"],
+                   env=env, cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                   stdin=subprocess.DEVNULL, timeout=300, check=True)
+    return cases, statuses((work / "R.TXT").read_bytes(), len(cases))
+
+
+def report(cases, got):
+    failed = 0
+    for n, ((sets, tail, want), status) in enumerate(zip(cases, got)):
+        if status != str(want):
+            failed += 1
+            print("case %d: SET %r, tail %r: status %s, expected %d" % (n, sets, tail, status, want))
+    print("%d passed, %d failed" % (len(cases) - failed, failed))
+    return failed == 0
+
+
+def main():
+    kind, runner, exe = sys.argv[1:4]
+    with tempfile.TemporaryDirectory() as tmp:
+        work = pathlib.Path(tmp)
+        if kind == "dos":
+            ok = report(*run_dos(runner, exe, work))
+        else:
+            sys.exit("unknown kind " + kind)
+    sys.exit(0 if ok else 1)
+
+
+if __name__ == "__main__":
+    main()
