@@ -1,8 +1,7 @@
 #include "env_copy.h"
+#include "exit_status.h"
 #include "path_clean.h"
 #include "text_contains.h"
-
-enum { status_found = 0, status_not_found = 3, status_no_memory = 4 };
 
 int main(int argc, char *argv[])
 {

@@ -60,10 +60,28 @@ def dos_cases():
 
 
 def windows_cases():
+    # Windows calls the variable Path; the batch file is read in the OEM code
+    # page, 437 under wine, where 0x82 is e acute and 0x90 its capital.
     return SHARED + [
-        (path(b"C:\\CAF\xc9"), b"C:\\CAF\xe9", 3),
-        (path(b"C:\\CAF\xe9"), b"c:\\caf\xe9", 0),
+        (NO_PATH + [b"Path=C:\\DOS"], b"c:\\dos", 0),
+        (NO_PATH + [b"Path=C:\\DOS"], b"C:\\UTIL", 3),
+        (path(b"C:\\CAF\x90"), b"C:\\CAF\x82", 3),
+        (path(b"C:\\CAF\x82"), b"c:\\caf\x82", 0),
     ]
+
+
+# (WINEPATH, which wine puts first in the Windows PATH; argument; status),
+# passed from here as UTF-8, which wine turns into UTF-16 unchanged. The
+# directories differ only in characters outside any ANSI code page.
+WINE_DIRECT = [
+    ("C:\\Мир", "C:\\Пир", 3),
+    ("C:\\Мир", "c:\\Мир", 0),
+    ("C:\\Мир", "C:\\мир", 3),
+    ("C:\\東京", "C:\\京東", 3),
+    ("C:\\東京", "c:\\東京", 0),
+    ("C:\\😀", "C:\\😁", 3),
+    ("C:\\😀", "C:\\😀", 0),
+]
 
 
 def case_lines(exe, sets, tail):
@@ -115,6 +133,22 @@ def run_dos(dosbox, com, work):
     return cases, statuses((work / "R.TXT").read_bytes(), len(cases))
 
 
+def run_windows(wine, exe, work):
+    cases = windows_cases()
+    (work / "pathhas.exe").write_bytes(pathlib.Path(exe).read_bytes())
+    (work / "CASES.BAT").write_bytes(windows_batch(b"pathhas.exe", cases))
+    env = dict(os.environ, WINEPREFIX=str(work / "prefix"), WINEDEBUG="-all")
+    quiet = dict(env=env, cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                 stdin=subprocess.DEVNULL, timeout=300)
+    subprocess.run([wine, "cmd", "/c", "CASES.BAT"], check=True, **quiet)
+    got = statuses((work / "R.TXT").read_bytes(), len(cases))
+    for winepath, arg, _ in WINE_DIRECT:
+        quiet["env"] = dict(env, WINEPATH=winepath)
+        got.append(str(subprocess.run([wine, "pathhas.exe", arg], **quiet).returncode))
+        cases.append(([b"WINEPATH=" + winepath.encode()], arg.encode(), _))
+    return cases, got
+
+
 def report(cases, got):
     failed = 0
     for n, ((sets, tail, want), status) in enumerate(zip(cases, got)):
@@ -131,6 +165,8 @@ def main():
         work = pathlib.Path(tmp)
         if kind == "dos":
             ok = report(*run_dos(runner, exe, work))
+        elif kind == "windows":
+            ok = report(*run_windows(runner, exe, work))
         else:
             sys.exit("unknown kind " + kind)
     sys.exit(0 if ok else 1)
