@@ -96,8 +96,15 @@ TEST(pathhas, handles_the_largest_texts_linux_passes)
 // made: status 4, never a crash and never an answer.
 TEST(pathhas, reports_a_failed_copy_with_status_4)
 {
-	const std::string preload = "LD_PRELOAD=" FAIL_MALLOC_LIB;
-	const std::string big = "PATH=" + std::string(100000, 'A');
-	expect_runs({"large PATH", {"A"}, {preload, big}, 4});
-	expect_runs({"small PATH still works", {"A"}, {preload, "PATH=A"}, 0});
+#ifdef __SANITIZE_ADDRESS__
+	GTEST_SKIP() << "the sanitizer's allocator cannot be replaced";
+#endif
+	const texts env = {"LD_PRELOAD=" FAIL_MALLOC_LIB};
+	auto with_path = [&](const std::string &value) {
+		texts e = env;
+		e.push_back("PATH=" + value);
+		return e;
+	};
+	expect_runs({"large PATH", {"A"}, with_path(std::string(100000, 'A')), 4});
+	expect_runs({"small PATH still works", {"A"}, with_path("A"), 0});
 }
