@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-static double run_seconds(const char *exe, char *const argv[], char *const envp[])
+static double run_seconds(const char *exe, char *const argv[],
+			  char *const envp[])
 {
 	timespec t0, t1;
 	clock_gettime(CLOCK_MONOTONIC, &t0);
@@ -34,7 +35,7 @@ static double median(std::vector<double> v)
 }
 
 static void compare(const char *label, const char *tool, std::string arg,
-                    std::string path, int runs)
+		    std::string path, int runs)
 {
 	std::string path_var = "PATH=" + path;
 	char *argv[] = {const_cast<char *>("x"), arg.data(), nullptr};
@@ -45,8 +46,9 @@ static void compare(const char *label, const char *tool, std::string arg,
 		b.push_back(run_seconds("/bin/true", argv, envp));
 	}
 	double ma = median(a), mb = median(b);
-	std::printf("%-8s pathhas %7.1f us   /bin/true %7.1f us   ratio %.2fx\n",
-	            label, ma * 1e6, mb * 1e6, ma / mb);
+	std::printf(
+		"%-8s pathhas %7.1f us   /bin/true %7.1f us   ratio %.2fx\n",
+		label, ma * 1e6, mb * 1e6, ma / mb);
 }
 
 int main(int argc, char *argv[])
@@ -58,9 +60,10 @@ int main(int argc, char *argv[])
 	int runs = argc > 2 ? std::atoi(argv[2]) : 2000;
 
 	compare("typical", argv[1], "/opt/tool/bin",
-	        "/home/user/.local/bin:/usr/local/sbin:/usr/local/bin:/usr/sbin:"
-	        "/usr/bin:/sbin:/bin:/usr/games:/usr/local/games:/snap/bin",
-	        runs);
+		"/home/user/.local/bin:/usr/local/sbin:/usr/local/bin:/usr/"
+		"sbin:"
+		"/usr/bin:/sbin:/bin:/usr/games:/usr/local/games:/snap/bin",
+		runs);
 
 	// The largest argument and variable Linux passes (128 KiB less the
 	// terminator): PATH of a's, and an argument that normalises to A...AB,
@@ -70,6 +73,7 @@ int main(int argc, char *argv[])
 	while (near_miss.size() < most - 2)
 		near_miss += "a ";
 	near_miss += "b";
-	compare("largest", argv[1], near_miss, std::string(most - 5, 'a'), runs);
+	compare("largest", argv[1], near_miss, std::string(most - 5, 'a'),
+		runs);
 	return 0;
 }

@@ -9,9 +9,14 @@ struct clean_table {
 
 	constexpr clean_table() : to()
 	{
-		for (int c = 0; c < 256; c++)
-			to[c] = static_cast<unsigned char>(
-			    c == ' ' || c == '\t' ? 0 : c >= 'a' && c <= 'z' ? c - 32 : c);
+		for (int c = 0; c < 256; c++) {
+			int becomes = c;
+			if (c == ' ' || c == '\t')
+				becomes = 0;
+			else if (c >= 'a' && c <= 'z')
+				becomes = c - 'a' + 'A';
+			to[c] = static_cast<unsigned char>(becomes);
+		}
 	}
 };
 

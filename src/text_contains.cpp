@@ -16,7 +16,7 @@ static size_t length(const unsigned char *s)
 // Start of the maximal suffix of x[0..m) in byte order, or in the reverse
 // order, and the period of that suffix.
 static size_t max_suffix(const unsigned char *x, size_t m, bool reverse,
-                         size_t *period)
+			 size_t *period)
 {
 	size_t start = 0; // the best suffix so far
 	size_t j = 0;     // the suffix it is compared with, at offset k
@@ -59,10 +59,11 @@ static bool equal(const unsigned char *a, const unsigned char *b, size_t n)
 	return true;
 }
 
-bool text_contains(const char *text, const char *part)
+bool text_contains(const char *text, const char *sought)
 {
 	const unsigned char *y = reinterpret_cast<const unsigned char *>(text);
-	const unsigned char *x = reinterpret_cast<const unsigned char *>(part);
+	const unsigned char *x =
+		reinterpret_cast<const unsigned char *>(sought);
 	size_t m = length(x);
 	size_t n = length(y);
 
@@ -79,9 +80,9 @@ bool text_contains(const char *text, const char *part)
 	size_t crit = crit1 > crit2 ? crit1 : crit2;
 	size_t per = crit1 > crit2 ? per1 : per2;
 
-	// A periodic part lets a shift by the period keep what matched; any
-	// other part may be shifted past its longer half.
-	// per <= m - crit, so the comparison stays within the part.
+	// A periodic text lets a shift by the period keep what matched; any
+	// other may be shifted past its longer half.
+	// per <= m - crit, so the comparison stays within x.
 	bool periodic = equal(x, x + per, crit);
 	if (!periodic)
 		per = (crit > m - crit ? crit : m - crit) + 1;

@@ -1,8 +1,8 @@
 #ifndef TEXT_CONTAINS_H
 #define TEXT_CONTAINS_H
 
-// Whether part occurs in text as an unbroken run of equal bytes. The empty
-// part occurs in every text. Linear time, constant space.
-bool text_contains(const char *text, const char *part);
+// Whether sought occurs in text as an unbroken run of equal bytes. The empty
+// text occurs in every text. Linear time, constant space.
+bool text_contains(const char *text, const char *sought);
 
 #endif

@@ -24,16 +24,16 @@ TEST(path_clean, cases)
 	struct {
 		const char *in, *out;
 	} cases[] = {
-	    {"", ""},
-	    {" \t \t", ""},
-	    {"a\tb c", "ABC"},
-	    {"C:\\DOS;D:\\UTIL", "C:\\DOS;D:\\UTIL"},
-	    {"c:\\dos\\bin", "C:\\DOS\\BIN"},
-	    {"C:\\ DOS", "C:\\DOS"},
-	    {"  /usr/bin  ", "/USR/BIN"},
-	    {"a\r\nb\v\fc", "A\r\nB\v\fC"},
-	    {"`az{@AZ[", "`AZ{@AZ["},
-	    {"\x82\xe9\x90\xc9\xff\x80", "\x82\xe9\x90\xc9\xff\x80"},
+		{"", ""},
+		{" \t \t", ""},
+		{"a\tb c", "ABC"},
+		{"C:\\DOS;D:\\UTIL", "C:\\DOS;D:\\UTIL"},
+		{"c:\\dos\\bin", "C:\\DOS\\BIN"},
+		{"C:\\ DOS", "C:\\DOS"},
+		{"  /usr/bin  ", "/USR/BIN"},
+		{"a\r\nb\v\fc", "A\r\nB\v\fC"},
+		{"`az{@AZ[", "`AZ{@AZ["},
+		{"\x82\xe9\x90\xc9\xff\x80", "\x82\xe9\x90\xc9\xff\x80"},
 	};
 	for (const auto &c : cases) {
 		SCOPED_TRACE(c.in);
@@ -49,7 +49,8 @@ TEST(path_clean, every_byte)
 		all += static_cast<char>(b);
 		if (b == ' ' || b == '\t')
 			continue;
-		expected += static_cast<char>(b >= 'a' && b <= 'z' ? b - 32 : b);
+		expected +=
+			static_cast<char>(b >= 'a' && b <= 'z' ? b - 32 : b);
 	}
 	EXPECT_EQ(cleaned_in_place(all), expected);
 	EXPECT_EQ(cleaned_apart(all), expected);

@@ -24,26 +24,32 @@ static void expect_runs(const run_case &c)
 TEST(pathhas, answers_by_status)
 {
 	const run_case cases[] = {
-	    {"case ignored", {"c:\\dos"}, {"PATH=C:\\DOS;C:\\UTIL"}, 0},
-	    {"prefix of an entry", {"C:\\DOS"}, {"PATH=C:\\DOS\\BIN"}, 0},
-	    {"absent", {"C:\\TOOLS"}, {"PATH=C:\\DOS;C:\\UTIL"}, 3},
-	    {"blank in PATH", {"C:\\DOS"}, {"PATH=C:\\ DOS;C:\\UTIL"}, 0},
-	    {"across a separator", {"S;C:"}, {"PATH=C:\\DOS;C:\\UTIL"}, 0},
-	    {"blanks only", {" \t "}, {"PATH=C:\\DOS"}, 0},
-	    {"blanks only, empty PATH", {" \t "}, {"PATH="}, 0},
-	    {"no argument", {}, {"PATH=C:\\DOS"}, 0},
-	    {"no argument, empty PATH", {}, {"PATH="}, 0},
-	    {"two arguments", {"X", "Y"}, {"PATH=C:\\DOS"}, 0},
-	    {"three arguments", {"X", "Y", "Z"}, {"PATH="}, 0},
-	    {"one byte, empty PATH", {"\x01"}, {"PATH="}, 3},
-	    {"trailing blanks", {"C:\\DOS  "}, {"PATH=C:\\DOS"}, 0},
-	    {"longer than PATH", {"C:\\DOS\\BIN"}, {"PATH=C:\\DOS"}, 3},
-	    {"accented case differs", {"C:\\\x82"}, {"PATH=C:\\\x90"}, 3},
-	    {"accented equal", {"c:\\\x82"}, {"PATH=C:\\\x82"}, 0},
-	    {"UTF-8 letters", {"/\xc3\xa9t\xc3\xa9"}, {"PATH=/\xc3\x89T\xc3\x89"}, 3},
-	    {"CR LF kept", {"\r\nB"}, {"PATH=A\r\nB"}, 0},
-	    {"CR LF not blanks", {"AB"}, {"PATH=A\r\nB"}, 3},
-	    {"unix paths", {"/usr/bin"}, {"PATH=/usr/local/bin:/usr/bin2"}, 0},
+		{"case ignored", {"c:\\dos"}, {"PATH=C:\\DOS;C:\\UTIL"}, 0},
+		{"prefix of an entry", {"C:\\DOS"}, {"PATH=C:\\DOS\\BIN"}, 0},
+		{"absent", {"C:\\TOOLS"}, {"PATH=C:\\DOS;C:\\UTIL"}, 3},
+		{"blank in PATH", {"C:\\DOS"}, {"PATH=C:\\ DOS;C:\\UTIL"}, 0},
+		{"across a separator", {"S;C:"}, {"PATH=C:\\DOS;C:\\UTIL"}, 0},
+		{"blanks only", {" \t "}, {"PATH=C:\\DOS"}, 0},
+		{"blanks only, empty PATH", {" \t "}, {"PATH="}, 0},
+		{"no argument", {}, {"PATH=C:\\DOS"}, 0},
+		{"no argument, empty PATH", {}, {"PATH="}, 0},
+		{"two arguments", {"X", "Y"}, {"PATH=C:\\DOS"}, 0},
+		{"three arguments", {"X", "Y", "Z"}, {"PATH="}, 0},
+		{"one byte, empty PATH", {"\x01"}, {"PATH="}, 3},
+		{"trailing blanks", {"C:\\DOS  "}, {"PATH=C:\\DOS"}, 0},
+		{"longer than PATH", {"C:\\DOS\\BIN"}, {"PATH=C:\\DOS"}, 3},
+		{"accented case differs", {"C:\\\x82"}, {"PATH=C:\\\x90"}, 3},
+		{"accented equal", {"c:\\\x82"}, {"PATH=C:\\\x82"}, 0},
+		{"UTF-8 letters",
+		 {"/\xc3\xa9t\xc3\xa9"},
+		 {"PATH=/\xc3\x89T\xc3\x89"},
+		 3},
+		{"CR LF kept", {"\r\nB"}, {"PATH=A\r\nB"}, 0},
+		{"CR LF not blanks", {"AB"}, {"PATH=A\r\nB"}, 3},
+		{"unix paths",
+		 {"/usr/bin"},
+		 {"PATH=/usr/local/bin:/usr/bin2"},
+		 0},
 	};
 	for (const auto &c : cases)
 		expect_runs(c);
@@ -52,13 +58,19 @@ TEST(pathhas, answers_by_status)
 TEST(pathhas, takes_the_first_variable_named_exactly_PATH)
 {
 	const run_case cases[] = {
-	    {"first of two", {"/A"}, {"PATH=/A", "PATH=/B"}, 0},
-	    {"second of two", {"/B"}, {"PATH=/A", "PATH=/B"}, 3},
-	    {"after others", {"/A"}, {"PATHX=/B", "XPATH=/B", "PATH=/A"}, 0},
-	    {"lower case is another name", {"/A"}, {"path=/A", "Path=/A"}, 3},
-	    {"name without value", {"/A"}, {"PATH", "PATHS=/A"}, 3},
-	    {"empty value, empty search", {"\t"}, {"PATH=", "PATH=/A"}, 0},
-	    {"empty value, then a value", {"/A"}, {"PATH=", "PATH=/A"}, 3},
+		{"first of two", {"/A"}, {"PATH=/A", "PATH=/B"}, 0},
+		{"second of two", {"/B"}, {"PATH=/A", "PATH=/B"}, 3},
+		{"after others",
+		 {"/A"},
+		 {"PATHX=/B", "XPATH=/B", "PATH=/A"},
+		 0},
+		{"lower case is another name",
+		 {"/A"},
+		 {"path=/A", "Path=/A"},
+		 3},
+		{"name without value", {"/A"}, {"PATH", "PATHS=/A"}, 3},
+		{"empty value, empty search", {"\t"}, {"PATH=", "PATH=/A"}, 0},
+		{"empty value, then a value", {"/A"}, {"PATH=", "PATH=/A"}, 3},
 	};
 	for (const auto &c : cases)
 		expect_runs(c);
@@ -67,7 +79,8 @@ TEST(pathhas, takes_the_first_variable_named_exactly_PATH)
 TEST(pathhas, without_PATH_finds_nothing)
 {
 	for (const texts &env : {texts{}, texts{"path=/A", "PATH", "HOME=/"}})
-		for (const texts &args : {texts{}, texts{"/A"}, texts{""}, texts{"/A", "/B"}})
+		for (const texts &args :
+		     {texts{}, texts{"/A"}, texts{""}, texts{"/A", "/B"}})
 			expect_runs({"no PATH", args, env, 3});
 }
 
@@ -84,9 +97,12 @@ TEST(pathhas, handles_the_largest_texts_linux_passes)
 	near_miss += "b";
 	const std::string tail = std::string(most - 6, ' ') + "aab";
 	const run_case cases[] = {
-	    {"near miss", {near_miss}, {"PATH=" + path_a}, 3},
-	    {"match at the end", {tail}, {"PATH=" + path_a.substr(1) + "b"}, 0},
-	    {"whole value", {path_a}, {"PATH=" + path_a}, 0},
+		{"near miss", {near_miss}, {"PATH=" + path_a}, 3},
+		{"match at the end",
+		 {tail},
+		 {"PATH=" + path_a.substr(1) + "b"},
+		 0},
+		{"whole value", {path_a}, {"PATH=" + path_a}, 0},
 	};
 	for (const auto &c : cases)
 		expect_runs(c);
@@ -105,6 +121,7 @@ TEST(pathhas, reports_a_failed_copy_with_status_4)
 		e.push_back("PATH=" + value);
 		return e;
 	};
-	expect_runs({"large PATH", {"A"}, with_path(std::string(100000, 'A')), 4});
+	expect_runs(
+		{"large PATH", {"A"}, with_path(std::string(100000, 'A')), 4});
 	expect_runs({"small PATH still works", {"A"}, with_path("A"), 0});
 }

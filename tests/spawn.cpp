@@ -18,7 +18,7 @@ static std::vector<char *> pointers(std::vector<std::string> &texts)
 }
 
 run_result run_pathhas(const std::vector<std::string> &args,
-                       const std::vector<std::string> &env)
+		       const std::vector<std::string> &env)
 {
 	// PATHHAS_WRAPPER runs the tool under a checker such as valgrind.
 	std::vector<std::string> argv;
@@ -49,12 +49,13 @@ run_result run_pathhas(const std::vector<std::string> &args,
 	posix_spawn_file_actions_addclose(&fa, out[0]);
 	pid_t pid;
 	int err = posix_spawnp(&pid, argv[0].c_str(), &fa, nullptr, argp.data(),
-	                      envp.data());
+			       envp.data());
 	posix_spawn_file_actions_destroy(&fa);
 	close(out[1]);
 	if (err != 0) {
 		close(out[0]);
-		throw std::runtime_error("posix_spawn " + argv[0] + ": " + std::to_string(err));
+		throw std::runtime_error("posix_spawn " + argv[0] + ": " +
+					 std::to_string(err));
 	}
 
 	run_result r{-1, {}};

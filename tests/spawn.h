@@ -12,6 +12,6 @@ struct run_result {
 // Runs the built pathhas with exactly these arguments after its name and
 // exactly this environment, stdin empty.
 run_result run_pathhas(const std::vector<std::string> &args,
-                       const std::vector<std::string> &env);
+		       const std::vector<std::string> &env);
 
 #endif

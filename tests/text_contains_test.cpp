@@ -17,29 +17,32 @@ TEST(text_contains, cases)
 		std::string text, part;
 		bool found;
 	} cases[] = {
-	    {"", "", true},
-	    {"ABC", "", true},
-	    {"", "A", false},
-	    {"AB", "ABC", false},
-	    {"ABC", "ABC", true},
-	    {"ABC", "AB", true},
-	    {"ABC", "BC", true},
-	    {"ABC", "AC", false},
-	    {"C:\\DOS;C:\\UTIL", "S;C:", true},
-	    {std::string(1000, 'A'), periodic, false},
-	    {std::string(1000, 'A') + "B", periodic, true},
-	    {std::string(1000, 'A') + "BA", periodic, true},
-	    {abab + "A" + abab, abab + "B", false},
-	    {abab + "ABAB" + "B", abab + "B", true},
-	    {"ABABABAC" "ABABABAB", "ABABABAB", true},
-	    {"XABCABDABCABCABD", "ABCABCABD", true},
-	    {"XABCABDABCABXABD", "ABCABCABD", false},
-	    {"\x82\x90", "\x82", true},
-	    {"\x82\x90", "\x83", false},
+		{"", "", true},
+		{"ABC", "", true},
+		{"", "A", false},
+		{"AB", "ABC", false},
+		{"ABC", "ABC", true},
+		{"ABC", "AB", true},
+		{"ABC", "BC", true},
+		{"ABC", "AC", false},
+		{"C:\\DOS;C:\\UTIL", "S;C:", true},
+		{std::string(1000, 'A'), periodic, false},
+		{std::string(1000, 'A') + "B", periodic, true},
+		{std::string(1000, 'A') + "BA", periodic, true},
+		{abab + "A" + abab, abab + "B", false},
+		{abab + "ABAB" + "B", abab + "B", true},
+		{"ABABABAC"
+		 "ABABABAB",
+		 "ABABABAB", true},
+		{"XABCABDABCABCABD", "ABCABCABD", true},
+		{"XABCABDABCABXABD", "ABCABCABD", false},
+		{"\x82\x90", "\x82", true},
+		{"\x82\x90", "\x83", false},
 	};
 	for (const auto &c : cases) {
 		SCOPED_TRACE(c.text + " / " + c.part);
-		EXPECT_EQ(text_contains(c.text.c_str(), c.part.c_str()), c.found);
+		EXPECT_EQ(text_contains(c.text.c_str(), c.part.c_str()),
+			  c.found);
 	}
 }
 
@@ -71,11 +74,17 @@ TEST(text_contains, agrees_with_naive_search_exhaustively)
 			for (unsigned long pw = 0; pw < count(m); pw++) {
 				const std::string part = word(pw, m);
 				for (int n = 0; n <= r.max_text; n++)
-					for (unsigned long tw = 0; tw < count(n); tw++) {
-						const std::string text = word(tw, n);
-						ASSERT_EQ(text_contains(text.c_str(), part.c_str()),
-						          naive_contains(text, part))
-						    << text << " / " << part;
+					for (unsigned long tw = 0;
+					     tw < count(n); tw++) {
+						const std::string text =
+							word(tw, n);
+						ASSERT_EQ(text_contains(
+								  text.c_str(),
+								  part.c_str()),
+							  naive_contains(text,
+									 part))
+							<< text << " / "
+							<< part;
 					}
 			}
 	}

@@ -3,7 +3,8 @@
 // The command tail of the PSP: its length at offset 0x80, the text from 0x81,
 // ended by a carriage return. DOS allows 126 bytes of text; a caller that
 // claims more is not let past the PSP.
-static unsigned char *const tail_length = reinterpret_cast<unsigned char *>(0x80);
+static unsigned char *const tail_length =
+	reinterpret_cast<unsigned char *>(0x80);
 static char *const tail = reinterpret_cast<char *>(0x81);
 
 char *dos_argv[1 + 64 + 1];
@@ -32,13 +33,15 @@ int dos_split_args(char *argv[])
 			break;
 		argv[argc++] = d;
 		bool quoted = false;
-		for (; s < end && *s != '\r' && (quoted || !is_blank(*s)); s++) {
+		for (; s < end && *s != '\r' && (quoted || !is_blank(*s));
+		     s++) {
 			if (*s == '"')
 				quoted = !quoted;
 			else
 				*d++ = *s;
 		}
-		// The terminator may land on the separator just read, never past it.
+		// The terminator may land on the separator just read, never
+		// past it.
 		*d++ = 0;
 		if (s < end && *s != '\r')
 			s++;

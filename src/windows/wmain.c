@@ -25,7 +25,8 @@ static char *utf8(const wchar_t *w)
 
 	for (; *w != 0; w++) {
 		unsigned long c = *w;
-		if (c >= 0xD800 && c < 0xDC00 && w[1] >= 0xDC00 && w[1] < 0xE000) {
+		if (c >= 0xD800 && c < 0xDC00 && w[1] >= 0xDC00 &&
+		    w[1] < 0xE000) {
 			c = 0x10000 + ((c - 0xD800) << 10) + (w[1] - 0xDC00);
 			w++;
 		}

@@ -16,7 +16,8 @@ static std::string reference_clean(const std::string &s)
 	for (char c : s) {
 		if (c == ' ' || c == '\t')
 			continue;
-		out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+		out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A')
+					    : c;
 	}
 	return out;
 }
@@ -57,12 +58,14 @@ static void check_contains(const std::string &text, const std::string &part)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
 	const char *bytes = reinterpret_cast<const char *>(data);
-	const char *split = static_cast<const char *>(std::memchr(bytes, 0, size));
+	const char *split =
+		static_cast<const char *>(std::memchr(bytes, 0, size));
 	const std::string text(bytes, split != nullptr ? split : bytes + size);
 	std::string part;
 	if (split != nullptr) {
 		const char *end = bytes + size;
-		const char *zero = static_cast<const char *>(std::memchr(split + 1, 0, static_cast<size_t>(end - split - 1)));
+		const char *zero = static_cast<const char *>(std::memchr(
+			split + 1, 0, static_cast<size_t>(end - split - 1)));
 		part.assign(split + 1, zero != nullptr ? zero : end);
 	}
 
