@@ -7,6 +7,8 @@ target_link_options(pathhas PRIVATE -Wl,-T,${com_script})
 set_target_properties(pathhas PROPERTIES
   OUTPUT_NAME PATHHAS SUFFIX .COM LINK_DEPENDS ${com_script})
 
+install(TARGETS pathhas DESTINATION .)
+
 enable_testing()
 find_program(DOSBOX dosbox REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

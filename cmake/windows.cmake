@@ -3,6 +3,8 @@
 target_sources(pathhas PRIVATE src/windows/wmain.c)
 target_link_options(pathhas PRIVATE -municode -static -s)
 
+install(TARGETS pathhas DESTINATION .)
+
 enable_testing()
 find_program(WINE wine REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
