@@ -10,8 +10,5 @@ set_target_properties(pathhas PROPERTIES
 install(TARGETS pathhas DESTINATION .)
 
 enable_testing()
-find_program(DOSBOX dosbox REQUIRED)
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-add_test(NAME dos_cases
-  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/batch_cases.py
-          dos ${DOSBOX} $<TARGET_FILE:pathhas>)
+include(${CMAKE_CURRENT_LIST_DIR}/batch-cases.cmake)
+add_batch_cases(dos dosbox)

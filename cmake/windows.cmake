@@ -6,8 +6,5 @@ target_link_options(pathhas PRIVATE -municode -static -s)
 install(TARGETS pathhas DESTINATION .)
 
 enable_testing()
-find_program(WINE wine REQUIRED)
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-add_test(NAME windows_cases
-  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/batch_cases.py
-          windows ${WINE} $<TARGET_FILE:pathhas>)
+include(${CMAKE_CURRENT_LIST_DIR}/batch-cases.cmake)
+add_batch_cases(windows wine)
