@@ -20,30 +20,32 @@ static bool is_blank(char c)
 int dos_split_args(char *argv[])
 {
 	static char name[] = "PATHHAS";
-	const char *end = tail + (*tail_length < 126 ? *tail_length : 126);
+	const char *limit = tail + (*tail_length < 126 ? *tail_length : 126);
+	const char *end = tail;
+	while (end < limit && *end != '\r')
+		end++;
+
 	const char *s = tail;
 	char *d = tail;
 	int argc = 0;
-
 	argv[argc++] = name; // DOS gives no name here; main never reads it
 	for (;;) {
 		while (s < end && is_blank(*s))
 			s++;
-		if (s == end || *s == '\r')
+		if (s == end)
 			break;
 		argv[argc++] = d;
-		bool quoted = false;
-		for (; s < end && *s != '\r' && (quoted || !is_blank(*s));
+		for (bool quoted = false; s < end && (quoted || !is_blank(*s));
 		     s++) {
 			if (*s == '"')
 				quoted = !quoted;
 			else
 				*d++ = *s;
 		}
-		// The terminator may land on the separator just read, never
-		// past it.
+		// d never passes s: the terminator lands at most on the
+		// separator just reached, or on the carriage return.
 		*d++ = 0;
-		if (s < end && *s != '\r')
+		if (s < end)
 			s++;
 	}
 	argv[argc] = nullptr;
