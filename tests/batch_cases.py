@@ -91,26 +91,25 @@ def case_lines(exe, sets, tail):
     return run, [b"SET " + name + b"=" for name in sorted(names)]
 
 
-def dos_batch(exe, cases):
+def batch(exe, cases, record, last=()):
+    """A batch file that runs every case and records its status with the
+    lines record(n) gives for case n."""
     lines = [b"@ECHO OFF"]
     for n, (sets, tail, _) in enumerate(cases):
         run, clear = case_lines(exe, sets, tail)
-        lines += run
-        # IF ERRORLEVEL k holds for every status of k or more.
-        for k in range(5):
-            lines.append(b"IF ERRORLEVEL %d IF NOT ERRORLEVEL %d ECHO %d %d >>R.TXT" % (k, k + 1, n, k))
-        lines.append(b"IF ERRORLEVEL 5 ECHO %d other >>R.TXT" % n)
-        lines += clear
-    lines.append(b"EXIT")
-    return b"\r\n".join(lines) + b"\r\n"
+        lines += run + record(n) + clear
+    return b"\r\n".join(lines + list(last)) + b"\r\n"
 
 
-def windows_batch(exe, cases):
-    lines = [b"@ECHO OFF"]
-    for n, (sets, tail, _) in enumerate(cases):
-        run, clear = case_lines(exe, sets, tail)
-        lines += run + [b"ECHO %d %%ERRORLEVEL%% >>R.TXT" % n] + clear
-    return b"\r\n".join(lines) + b"\r\n"
+def dos_record(n):
+    # IF ERRORLEVEL k holds for every status of k or more.
+    lines = [b"IF ERRORLEVEL %d IF NOT ERRORLEVEL %d ECHO %d %d >>R.TXT" % (k, k + 1, n, k)
+             for k in range(5)]
+    return lines + [b"IF ERRORLEVEL 5 ECHO %d other >>R.TXT" % n]
+
+
+def windows_record(n):
+    return [b"ECHO %d %%ERRORLEVEL%% >>R.TXT" % n]
 
 
 def statuses(results, count):
@@ -125,7 +124,7 @@ def statuses(results, count):
 def run_dos(dosbox, com, work):
     cases = dos_cases()
     (work / "PATHHAS.COM").write_bytes(pathlib.Path(com).read_bytes())
-    (work / "CASES.BAT").write_bytes(dos_batch(b"PATHHAS.COM", cases))
+    (work / "CASES.BAT").write_bytes(batch(b"PATHHAS.COM", cases, dos_record, [b"EXIT"]))
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", HOME=str(work))
     subprocess.run([dosbox, "-noconsole", "-c", "mount c " + str(work), "-c", "c:", "-c", "CASES.BAT"],
                    env=env, cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
@@ -136,16 +135,16 @@ def run_dos(dosbox, com, work):
 def run_windows(wine, exe, work):
     cases = windows_cases()
     (work / "pathhas.exe").write_bytes(pathlib.Path(exe).read_bytes())
-    (work / "CASES.BAT").write_bytes(windows_batch(b"pathhas.exe", cases))
+    (work / "CASES.BAT").write_bytes(batch(b"pathhas.exe", cases, windows_record))
     env = dict(os.environ, WINEPREFIX=str(work / "prefix"), WINEDEBUG="-all")
     quiet = dict(env=env, cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                  stdin=subprocess.DEVNULL, timeout=300)
     subprocess.run([wine, "cmd", "/c", "CASES.BAT"], check=True, **quiet)
     got = statuses((work / "R.TXT").read_bytes(), len(cases))
-    for winepath, arg, _ in WINE_DIRECT:
+    for winepath, arg, want in WINE_DIRECT:
         quiet["env"] = dict(env, WINEPATH=winepath)
         got.append(str(subprocess.run([wine, "pathhas.exe", arg], **quiet).returncode))
-        cases.append(([b"WINEPATH=" + winepath.encode()], arg.encode(), _))
+        cases.append(([b"WINEPATH=" + winepath.encode()], arg.encode(), want))
     return cases, got
 
 
