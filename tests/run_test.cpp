@@ -108,20 +108,30 @@ TEST(pathhas, handles_the_largest_texts_linux_passes)
 		expect_runs(c);
 }
 
-// With an allocator that refuses large blocks, the copy of PATH cannot be
-// made: status 4, never a crash and never an answer.
+// Under a limit on its data memory that leaves room for a short PATH, the
+// copy of a long one cannot be made: status 4, never a crash and never an
+// answer. The limit is found from the binary itself: the least, to a page,
+// under which it still answers with a short PATH.
 TEST(pathhas, reports_a_failed_copy_with_status_4)
 {
-#ifdef __SANITIZE_ADDRESS__
-	GTEST_SKIP() << "the sanitizer's allocator cannot be replaced";
+#ifndef PATHHAS_STATIC
+	GTEST_SKIP() << "a dynamic build's malloc pads its first block by "
+			"more than the longest PATH, so no limit tells them apart";
 #endif
-	const texts env = {"LD_PRELOAD=" FAIL_MALLOC_LIB};
-	auto with_path = [&](const std::string &value) {
-		texts e = env;
-		e.push_back("PATH=" + value);
-		return e;
+	const texts short_path = {"PATH=A"};
+	const texts long_path = {"PATH=" + std::string(100000, 'A')};
+	auto answers = [&](rlim_t limit) {
+		return run_pathhas({"A"}, short_path, limit).status == 0;
 	};
-	expect_runs(
-		{"large PATH", {"A"}, with_path(std::string(100000, 'A')), 4});
-	expect_runs({"small PATH still works", {"A"}, with_path("A"), 0});
+	const rlim_t page = 4096;
+	rlim_t low = page, high = 4096 * page;
+	ASSERT_TRUE(answers(high));
+	while (high - low > page) {
+		const rlim_t mid = (low + high) / 2 / page * page;
+		(answers(mid) ? high : low) = mid;
+	}
+	const run_result r = run_pathhas({"A"}, long_path, high);
+	EXPECT_EQ(r.status, 4) << "under a limit of " << high << " bytes";
+	EXPECT_EQ(r.output, "");
+	EXPECT_EQ(run_pathhas({"A"}, long_path).status, 0);
 }

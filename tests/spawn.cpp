@@ -1,7 +1,7 @@
 #include "spawn.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +18,7 @@ static std::vector<char *> pointers(std::vector<std::string> &texts)
 }
 
 run_result run_pathhas(const std::vector<std::string> &args,
-		       const std::vector<std::string> &env)
+		       const std::vector<std::string> &env, rlim_t data_limit)
 {
 	// PATHHAS_WRAPPER runs the tool under a checker such as valgrind.
 	std::vector<std::string> argv;
@@ -41,22 +41,25 @@ run_result run_pathhas(const std::vector<std::string> &args,
 	int out[2];
 	if (pipe(out) != 0)
 		throw std::runtime_error("pipe");
-	posix_spawn_file_actions_t fa;
-	posix_spawn_file_actions_init(&fa);
-	posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-	posix_spawn_file_actions_adddup2(&fa, out[1], 1);
-	posix_spawn_file_actions_adddup2(&fa, out[1], 2);
-	posix_spawn_file_actions_addclose(&fa, out[0]);
-	pid_t pid;
-	int err = posix_spawnp(&pid, argv[0].c_str(), &fa, nullptr, argp.data(),
-			       envp.data());
-	posix_spawn_file_actions_destroy(&fa);
-	close(out[1]);
-	if (err != 0) {
+	// fork and exec rather than posix_spawn, so that a limit is set in the
+	// child alone, right before the exec.
+	const pid_t pid = fork();
+	if (pid < 0)
+		throw std::runtime_error("fork");
+	if (pid == 0) {
+		const int in = open("/dev/null", O_RDONLY);
+		dup2(in, 0);
+		dup2(out[1], 1);
+		dup2(out[1], 2);
 		close(out[0]);
-		throw std::runtime_error("posix_spawn " + argv[0] + ": " +
-					 std::to_string(err));
+		if (data_limit != 0) {
+			const rlimit l{data_limit, data_limit};
+			setrlimit(RLIMIT_DATA, &l);
+		}
+		execve(argp[0], argp.data(), envp.data());
+		_exit(127);
 	}
+	close(out[1]);
 
 	run_result r{-1, {}};
 	char buf[4096];

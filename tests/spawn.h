@@ -1,6 +1,8 @@
 #ifndef SPAWN_H
 #define SPAWN_H
 
+#include <sys/resource.h>
+
 #include <string>
 #include <vector>
 
@@ -10,8 +12,10 @@ struct run_result {
 };
 
 // Runs the built pathhas with exactly these arguments after its name and
-// exactly this environment, stdin empty.
+// exactly this environment, stdin empty; with a data_limit, RLIMIT_DATA is
+// set to it in the child (memory for brk and malloc, not the stack).
 run_result run_pathhas(const std::vector<std::string> &args,
-		       const std::vector<std::string> &env);
+		       const std::vector<std::string> &env,
+		       rlim_t data_limit = 0);
 
 #endif
