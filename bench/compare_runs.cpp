@@ -1,8 +1,8 @@
 // Times whole runs of pathhas against /bin/true and against what scripts use
 // today, each given the same argument and an environment of PATH alone. The
-// commands take turns, so that drift on the machine hits all of them alike;
-// the table, in Markdown, gives each one's median time and its ratio to
-// /bin/true and to pathhas.
+// commands take turns, so that drift on the machine hits all of them alike.
+// Two Markdown tables: pathhas against /bin/true on each input, with the
+// median of the ratios pair by pair, and then against the usual idioms.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -18,7 +18,13 @@ struct command {
 	std::vector<std::string> argv; // the argument is appended
 };
 
-static double run_seconds(std::vector<std::string> &argv, char *const envp[])
+struct input {
+	const char *name;
+	std::string arg, path;
+	int share; // runs are divided by this: the large inputs take longer
+};
+
+static double run_seconds(std::vector<std::string> argv, char *const envp[])
 {
 	std::vector<char *> p;
 	for (auto &a : argv)
@@ -44,29 +50,78 @@ static double median(std::vector<double> v)
 	return v[v.size() / 2];
 }
 
-static void compare(const char *input, const std::vector<command> &commands,
-		    const std::string &arg, const std::string &path, int runs)
+// Every command's times on one input, in rounds; each round starts with the
+// next command, so that none always follows the same one, whose traces in
+// the caches it would inherit.
+static std::vector<std::vector<double>>
+time_rounds(const std::vector<command> &commands, const input &in, int runs)
 {
-	std::string path_var = "PATH=" + path;
+	std::string path_var = "PATH=" + in.path;
 	char *envp[] = {path_var.data(), nullptr};
-	std::vector<std::vector<double>> times(commands.size());
-	// Each round starts with the next command, so that none always
-	// follows the same one, whose traces in the caches it would inherit.
 	const size_t n = commands.size();
-	for (int i = 0; i < runs; i++)
+	std::vector<std::vector<double>> times(n);
+	for (int i = 0; i < std::max(1, runs / in.share); i++)
 		for (size_t k = 0; k < n; k++) {
 			const size_t c = (static_cast<size_t>(i) + k) % n;
 			std::vector<std::string> argv = commands[c].argv;
-			argv.push_back(arg);
+			argv.push_back(in.arg);
 			times[c].push_back(run_seconds(argv, envp));
 		}
+	return times;
+}
 
-	// commands[0] is pathhas, commands[1] /bin/true.
-	const double tool = median(times[0]), base = median(times[1]);
-	for (size_t c = 0; c < commands.size(); c++) {
-		const double t = median(times[c]);
-		std::printf("| %s | %s | %.0f | %.2f | %.2f |\n", input,
-			    commands[c].name, t * 1e6, t / base, t / tool);
+// commands[0] is pathhas, commands[1] /bin/true.
+static void against_true(const std::vector<command> &commands,
+			 const std::vector<input> &inputs, int runs)
+{
+	std::printf("\npathhas against /bin/true, alternating\n\n"
+		    "| input | pathhas us | /bin/true us | ratio |\n"
+		    "| --- | ---: | ---: | ---: |\n");
+	for (const input &in : inputs) {
+		const auto t = time_rounds(commands, in, runs);
+		std::vector<double> ratios;
+		for (size_t i = 0; i < t[0].size(); i++)
+			ratios.push_back(t[0][i] / t[1][i]);
+		std::printf("| %s | %.0f | %.0f | %.2f |\n", in.name,
+			    median(t[0]) * 1e6, median(t[1]) * 1e6,
+			    median(ratios));
+	}
+}
+
+static void against_idioms(const std::vector<command> &commands,
+			   const std::vector<input> &inputs, int runs)
+{
+	std::printf("\npathhas against the usual idioms, all taking turns\n\n"
+		    "| input | command | median us | x /bin/true | "
+		    "x pathhas |\n| --- | --- | ---: | ---: | ---: |\n");
+	for (const input &in : inputs) {
+		const auto t = time_rounds(commands, in, runs);
+		const double tool = median(t[0]), base = median(t[1]);
+		for (size_t c = 0; c < commands.size(); c++) {
+			const double m = median(t[c]);
+			std::printf("| %s | %s | %.0f | %.2f | %.2f |\n",
+				    in.name, commands[c].name, m * 1e6,
+				    m / base, m / tool);
+		}
+	}
+}
+
+// One run of pathhas on each input under callgrind, which counts its
+// instructions into dir/NAME.out.
+static void count_instructions(const char *valgrind, const char *pathhas,
+			       const char *dir,
+			       const std::vector<input> &inputs)
+{
+	for (const input &in : inputs) {
+		std::string name = in.name;
+		name = name.substr(name.find(' ') + 1);
+		const std::string out = std::string("--callgrind-out-file=") +
+					dir + "/" + name + ".out";
+		std::string path_var = "PATH=" + in.path;
+		char *envp[] = {path_var.data(), nullptr};
+		run_seconds({valgrind, "-q", "--tool=callgrind", out, pathhas,
+			     in.arg},
+			    envp);
 	}
 }
 
@@ -74,10 +129,15 @@ int main(int argc, char *argv[])
 {
 	if (argc < 3) {
 		std::fprintf(stderr,
-			     "usage: compare_runs PATHHAS PYTHON3 [RUNS]\n");
+			     "usage: compare_runs PATHHAS PYTHON3 [RUNS]\n"
+			     "       compare_runs PATHHAS --callgrind VALGRIND "
+			     "DIR\n");
 		return 2;
 	}
-	const int runs = argc > 3 ? std::atoi(argv[3]) : 1000;
+	const bool callgrind = std::string(argv[2]) == "--callgrind";
+	if (callgrind && argc != 5)
+		return 2;
+	const int runs = argc > 3 && !callgrind ? std::atoi(argv[3]) : 1000;
 	const std::vector<command> commands = {
 		{"pathhas", {argv[1]}},
 		{"/bin/true", {"/bin/true"}},
@@ -100,30 +160,40 @@ int main(int argc, char *argv[])
 		  "n(os.environb.get(b'PATH', b'')) else 3)"}},
 	};
 
-	const std::string typical_path =
+	const input typical = {
+		"typical", "/opt/tool/bin",
 		"/home/user/.local/bin:/usr/local/sbin:/usr/local/bin:"
 		"/usr/sbin:/usr/bin:/sbin:/bin:/usr/games:/usr/local/games:"
-		"/snap/bin";
-	// The largest argument and variable Linux passes (128 KiB less the
-	// terminator): PATH of a's, and an argument that normalises to A...AB,
-	// half as long, so that a naive search compares 2^32 bytes.
+		"/snap/bin",
+		1};
+	// The largest argument and variable Linux passes are 128 KiB with
+	// their terminator. Periodic: PATH ABAB..., the argument abab...abB,
+	// half as long, the hardest shape for the factorisation. Blank-dense:
+	// PATH a's, the argument "a a ... b", which normalises to A...AB, a
+	// near miss at every position, with a blank in every other byte.
 	const size_t most = 128 * 1024 - 1;
-	std::string near_miss;
-	while (near_miss.size() < most - 2)
-		near_miss += "a ";
-	near_miss += "b";
-	const std::string largest_path(most - 5, 'a');
+	const size_t most_value = most - 5; // after "PATH="
+	std::string periodic_path, periodic_arg, dense_arg;
+	while (periodic_path.size() < most_value)
+		periodic_path += "AB";
+	while (periodic_arg.size() < most / 2 - 1)
+		periodic_arg += "ab";
+	periodic_arg += "B";
+	while (dense_arg.size() < most - 1)
+		dense_arg += "a ";
+	dense_arg += "b";
+	const input periodic = {"largest, periodic", periodic_arg,
+				periodic_path, 4};
+	const input dense = {"largest, blank-dense", dense_arg,
+			     std::string(most_value, 'a'), 4};
 
-	// First the two alone, then among the others, whose runs leave the
-	// machine's caches in another state.
-	for (size_t count : {size_t{2}, commands.size()}) {
-		const std::vector<command> some(commands.begin(),
-						commands.begin() + count);
-		std::printf(
-			"\n| input | command | median us | x /bin/true | "
-			"x pathhas |\n| --- | --- | ---: | ---: | ---: |\n");
-		compare("typical", some, "/opt/tool/bin", typical_path, runs);
-		compare("largest", some, near_miss, largest_path, runs / 4);
+	if (callgrind) {
+		count_instructions(argv[3], argv[1], argv[4],
+				   {periodic, dense});
+		return 0;
 	}
+	against_true({commands[0], commands[1]}, {typical, periodic, dense},
+		     runs);
+	against_idioms(commands, {typical, dense}, runs);
 	return 0;
 }

@@ -1,5 +1,7 @@
 #include "path_clean.h"
 
+#include "word.h"
+
 // Freestanding: the DOS build has no library to call.
 
 // What each byte becomes: a-z upper-cased, blank and tab zero (dropped),
@@ -22,20 +24,48 @@ struct clean_table {
 
 static constexpr clean_table table;
 
+// One byte: every byte is stored, but the write position only moves past
+// the ones that are kept, so there is no branch. Whether it was not the end.
+static inline bool clean_byte(unsigned char **d, unsigned char c)
+{
+	const unsigned char t = table.to[c];
+	**d = t;
+	*d += t != 0;
+	return c != 0;
+}
+
 void path_clean(char *dst, const char *src)
 {
 	const unsigned char *s = reinterpret_cast<const unsigned char *>(src);
 	unsigned char *d = reinterpret_cast<unsigned char *>(dst);
 
-	// Every byte is stored, but the write position only moves past the
-	// ones that are kept: no branch but the loop's own. d never passes s,
-	// so in-place use is safe.
-	for (;;) {
-		unsigned char c = *s++;
-		unsigned char t = table.to[c];
-		*d = t;
-		if (c == 0)
+	// d never passes s, and a word is read whole before any of it is
+	// written, so in-place use is safe.
+
+	// Head: bytes up to a word boundary of the source.
+	for (; !is_aligned(s); s++)
+		if (!clean_byte(&d, *s))
 			return;
-		d += t != 0;
+
+	for (;;) {
+		// Words with no byte below '!' (no blank, tab or end) are kept
+		// whole, upper-cased.
+		word w;
+		while (!has_below(w = load_aligned(s), '!')) {
+			store(d, upper_word(w));
+			s += sizeof w;
+			d += sizeof w;
+		}
+		// A word with one: its bytes one at a time, and without looking
+		// for the end where the word holds none.
+		const unsigned char *end = s + sizeof w;
+		if (has_byte(w, 0)) {
+			for (; s < end; s++)
+				if (!clean_byte(&d, *s))
+					return;
+		} else {
+			for (; s < end; s++)
+				clean_byte(&d, *s);
+		}
 	}
 }

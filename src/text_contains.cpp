@@ -1,62 +1,124 @@
 #include "text_contains.h"
 
-#include <stddef.h>
+#include "word.h"
 
-// Two-Way string matching (Crochemore and Perrin, 1991). Freestanding: the
-// DOS build has no library to call.
+// Two-Way string matching (Crochemore and Perrin, 1991), comparing a word at
+// a time where it can. Freestanding: the DOS build has no library to call.
 
 static size_t length(const unsigned char *s)
 {
-	size_t n = 0;
-	while (s[n] != 0)
-		n++;
-	return n;
+	const unsigned char *p = s;
+	// Bytes up to a word boundary, whole words up to the one that holds
+	// the zero, then its bytes.
+	for (; !is_aligned(p); p++)
+		if (*p == 0)
+			return static_cast<size_t>(p - s);
+	while (!has_byte(load_aligned(p), 0))
+		p += sizeof(word);
+	while (*p != 0)
+		p++;
+	return static_cast<size_t>(p - s);
+}
+
+// How many of the first n bytes of a and b are equal.
+static size_t equal_run(const unsigned char *a, const unsigned char *b,
+			size_t n)
+{
+	// Most runs end within a word: its bytes first, one at a time.
+	const size_t head = n < sizeof(word) ? n : sizeof(word);
+	size_t i = 0;
+	// n is zero for some callers, which the checker takes for all.
+	// cppcheck-suppress knownConditionTrueFalse
+	while (i < head && a[i] == b[i])
+		i++;
+	// cppcheck-suppress knownConditionTrueFalse
+	if (i < head)
+		return i;
+	while (n - i >= sizeof(word) && load(a + i) == load(b + i))
+		i += sizeof(word);
+	while (i < n && a[i] == b[i])
+		i++;
+	return i;
+}
+
+// How many of the n bytes before a and before b are equal, from the back.
+static size_t equal_run_back(const unsigned char *a, const unsigned char *b,
+			     size_t n)
+{
+	size_t i = 0;
+	while (n - i >= sizeof(word) &&
+	       load(a - i - sizeof(word)) == load(b - i - sizeof(word)))
+		i += sizeof(word);
+	while (i < n && a[-1 - static_cast<ptrdiff_t>(i)] ==
+				b[-1 - static_cast<ptrdiff_t>(i)])
+		i++;
+	return i;
+}
+
+// Where the first byte c of s[0..n) is, or n when there is none.
+static size_t find_byte(const unsigned char *s, size_t n, unsigned char c)
+{
+	size_t i = 0;
+	while (n - i >= sizeof(word) && !has_byte(load(s + i), c))
+		i += sizeof(word);
+	while (i < n && s[i] != c)
+		i++;
+	return i;
+}
+
+// Where the first i in [0, n) with s[i] == c and s[i + 1] == d is, or n
+// when there is none; s[n] must be readable too.
+static size_t find_pair(const unsigned char *s, size_t n, unsigned char c,
+			unsigned char d)
+{
+	size_t i = 0;
+	for (;;) {
+		// Words where no byte can begin the pair.
+		while (n - i >= sizeof(word) &&
+		       (byte_flags(load(s + i), c) &
+			byte_flags(load(s + i + 1), d)) == 0)
+			i += sizeof(word);
+		// The bytes of a word where one may, or of the tail.
+		const size_t end = n - i >= sizeof(word) ? i + sizeof(word) : n;
+		for (; i < end; i++)
+			if (s[i] == c && s[i + 1] == d)
+				return i;
+		if (i == n)
+			return n;
+	}
 }
 
 // Start of the maximal suffix of x[0..m) in byte order, or in the reverse
-// order, and the period of that suffix.
-static size_t max_suffix(const unsigned char *x, size_t m, bool reverse,
+// order when flip is 0xFF, and the period of that suffix.
+static size_t max_suffix(const unsigned char *x, size_t m, unsigned char flip,
 			 size_t *period)
 {
-	size_t start = 0; // the best suffix so far
-	size_t j = 0;     // the suffix it is compared with, at offset k
-	size_t k = 1;
-	size_t p = 1;
-
-	while (j + k < m) {
-		unsigned char a = x[j + k];
-		unsigned char b = x[start + k - 1];
-		if (reverse ? a > b : a < b) {
-			// x[j+1..] is smaller: skip past it; the period grows
-			j += k;
-			k = 1;
-			p = j + 1 - start;
-		} else if (a == b) {
-			// still equal: go on, a period at a time
-			if (k == p) {
-				j += p;
-				k = 1;
-			} else {
-				k++;
-			}
+	// x[start..i) repeats with period p, and no suffix that begins before
+	// i is larger than the one at start.
+	size_t start = 0, p = 1;
+	for (size_t i = 1; i < m;) {
+		// While the period holds, the best suffix stays.
+		i += equal_run(x + i, x + i - p, m - i);
+		if (i == m)
+			break;
+		const unsigned char a = x[i] ^ flip, b = x[i - p] ^ flip;
+		if (a < b) {
+			// Smaller: all of x[start..i] is one longer period.
+			i++;
+			p = i - start;
 		} else {
-			// x[j+1..] is larger: it becomes the best suffix
-			start = j + 1;
-			j = start;
-			k = 1;
+			// Larger: the suffix at the same place in the last
+			// period wins, and is compared afresh.
+			const size_t into = i - start;
+			start = i - (into < p       ? into
+				     : into < 2 * p ? into - p
+						    : into % p);
+			i = start + 1;
 			p = 1;
 		}
 	}
 	*period = p;
 	return start;
-}
-
-static bool equal(const unsigned char *a, const unsigned char *b, size_t n)
-{
-	for (size_t i = 0; i < n; i++)
-		if (a[i] != b[i])
-			return false;
-	return true;
 }
 
 bool text_contains(const char *text, const char *sought)
@@ -75,15 +137,15 @@ bool text_contains(const char *text, const char *sought)
 	// Critical factorisation x = x[0..crit) x[crit..m): the later of the
 	// two maximal suffixes, with its period.
 	size_t per1, per2;
-	size_t crit1 = max_suffix(x, m, false, &per1);
-	size_t crit2 = max_suffix(x, m, true, &per2);
+	size_t crit1 = max_suffix(x, m, 0, &per1);
+	size_t crit2 = max_suffix(x, m, 0xFF, &per2);
 	size_t crit = crit1 > crit2 ? crit1 : crit2;
 	size_t per = crit1 > crit2 ? per1 : per2;
 
 	// A periodic text lets a shift by the period keep what matched; any
 	// other may be shifted past its longer half.
 	// per <= m - crit, so the comparison stays within x.
-	bool periodic = equal(x, x + per, crit);
+	bool periodic = equal_run(x, x + per, crit) == crit;
 	if (!periodic)
 		per = (crit > m - crit ? crit : m - crit) + 1;
 
@@ -91,17 +153,26 @@ bool text_contains(const char *text, const char *sought)
 	for (size_t j = 0; j <= n - m;) {
 		// Right half, left to right.
 		size_t i = crit > mem ? crit : mem;
-		while (i < m && x[i] == y[j + i])
-			i++;
+		i += equal_run(x + i, y + j + i, m - i);
 		if (i < m) {
 			j += i - crit + 1;
 			mem = 0;
+			// Only where the right half's first bytes are can x
+			// occur: go straight there.
+			if (j <= n - m) {
+				const unsigned char *at = y + j + crit;
+				j += m - crit >= 2
+					     ? find_pair(at, n - m - j + 1,
+							 x[crit], x[crit + 1])
+					     : find_byte(at, n - m - j + 1,
+							 x[crit]);
+			}
 			continue;
 		}
 		// Left half, right to left.
 		i = crit;
-		while (i > mem && x[i - 1] == y[j + i - 1])
-			i--;
+		if (i > mem)
+			i -= equal_run_back(x + i, y + j + i, i - mem);
 		if (i <= mem)
 			return true;
 		j += per;

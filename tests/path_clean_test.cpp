@@ -1,22 +1,32 @@
 #include "path_clean.h"
 
+#include "exact_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-static std::string cleaned_in_place(std::string s)
+// The rules as plainly as they can be written.
+static std::string reference_clean(const std::string &s)
 {
-	path_clean(s.data(), s.data());
-	return s.c_str();
+	std::string out;
+	for (char c : s)
+		if (c != ' ' && c != '\t')
+			out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 32)
+						    : c;
+	return out;
 }
 
-static std::string cleaned_apart(const std::string &s)
+// s cleaned in place and into a separate block of exactly its size, both
+// at the given alignment; the two must agree.
+static std::string cleaned(const std::string &s, size_t offset = 0)
 {
-	// One byte of room past the zero would show a write beyond the result.
-	std::string out(s.size() + 2, '#');
-	path_clean(out.data(), s.c_str());
-	EXPECT_EQ(out.back(), '#');
-	return out.c_str();
+	exact_text in_place(s, offset), src(s, offset), dst(s.size(), offset);
+	path_clean(in_place.data(), in_place.data());
+	path_clean(dst.data(), src.data());
+	EXPECT_STREQ(in_place.data(), dst.data());
+	EXPECT_EQ(std::string(src.data()), s) << "the source was written";
+	return dst.data();
 }
 
 TEST(path_clean, cases)
@@ -37,21 +47,47 @@ TEST(path_clean, cases)
 	};
 	for (const auto &c : cases) {
 		SCOPED_TRACE(c.in);
-		EXPECT_EQ(cleaned_in_place(c.in), c.out);
-		EXPECT_EQ(cleaned_apart(c.in), c.out);
+		EXPECT_EQ(cleaned(c.in), c.out);
 	}
 }
 
 TEST(path_clean, every_byte)
 {
-	std::string all, expected;
-	for (int b = 1; b <= 0xFF; b++) {
+	std::string all;
+	for (int b = 1; b <= 0xFF; b++)
 		all += static_cast<char>(b);
-		if (b == ' ' || b == '\t')
-			continue;
-		expected +=
-			static_cast<char>(b >= 'a' && b <= 'z' ? b - 32 : b);
-	}
-	EXPECT_EQ(cleaned_in_place(all), expected);
-	EXPECT_EQ(cleaned_apart(all), expected);
+	EXPECT_EQ(cleaned(all), reference_clean(all));
+	EXPECT_EQ(cleaned(all).size(), 253u);
+}
+
+// The word-at-a-time path: every alignment and every length up to two
+// words and seven bytes, with each kind of byte the word tests must tell
+// apart at each position: the two that are dropped, the letter bounds, the
+// bytes around them, 0x01 and the bytes from 0x80 up.
+TEST(path_clean, agrees_with_the_rules_at_every_alignment)
+{
+	const std::string base = "/usr\x80q-Z\xff.bin`{@a[";
+	const std::string odd =
+		std::string(" \tazAZ`{@[\x01\x1f!\x7f\x80\xc1\xe1"
+			    "\xfa\xff",
+			    19);
+	const size_t most = 2 * sizeof(size_t) + 7;
+	for (size_t offset = 0; offset < sizeof(size_t); offset++)
+		for (size_t len = 0; len <= most; len++) {
+			std::string s;
+			for (size_t i = 0; i < len; i++)
+				s += base[(i + offset) % base.size()];
+			ASSERT_EQ(cleaned(s, offset), reference_clean(s));
+			for (size_t at = 0; at < len; at++)
+				for (char c : odd) {
+					std::string t = s;
+					t[at] = c;
+					ASSERT_EQ(cleaned(t, offset),
+						  reference_clean(t))
+						<< "offset " << offset
+						<< ", length " << len
+						<< ", byte " << int(c) << " at "
+						<< at;
+				}
+		}
 }

@@ -115,8 +115,9 @@ TEST(pathhas, handles_the_largest_texts_linux_passes)
 TEST(pathhas, reports_a_failed_copy_with_status_4)
 {
 #ifndef PATHHAS_STATIC
-	GTEST_SKIP() << "a dynamic build's malloc pads its first block by "
-			"more than the longest PATH, so no limit tells them apart";
+	GTEST_SKIP()
+		<< "a dynamic build's malloc pads its first block by "
+		   "more than the longest PATH, so no limit tells them apart";
 #endif
 	const texts short_path = {"PATH=A"};
 	const texts long_path = {"PATH=" + std::string(100000, 'A')};

@@ -1,13 +1,11 @@
 #include "text_contains.h"
 
+#include "exact_text.h"
+
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
-
-static bool naive_contains(const std::string &text, const std::string &part)
-{
-	return text.find(part) != std::string::npos;
-}
 
 TEST(text_contains, cases)
 {
@@ -41,51 +39,148 @@ TEST(text_contains, cases)
 	};
 	for (const auto &c : cases) {
 		SCOPED_TRACE(c.text + " / " + c.part);
-		EXPECT_EQ(text_contains(c.text.c_str(), c.part.c_str()),
-			  c.found);
+		exact_text text(c.text), part(c.part);
+		EXPECT_EQ(text_contains(text.data(), part.data()), c.found);
 	}
 }
 
-// Every text against every shorter part over a small alphabet: the shapes
-// that expose a wrong factorisation or shift. Bytes from 0x80 up must order
-// as unsigned in the factorisation.
+static bool naive_contains(const char *text, size_t n, const char *part,
+			   size_t m)
+{
+	for (size_t at = 0; at + m <= n; at++)
+		if (std::memcmp(text + at, part, m) == 0)
+			return true;
+	return false;
+}
+
+// Every text against every part up to some length over a small alphabet:
+// the shapes that expose a wrong factorisation or shift. Bytes from 0x80 up
+// must order as unsigned in the factorisation. Each text lies in a heap
+// block of exactly its size, so that a read past either end is seen by the
+// address checker.
 TEST(text_contains, agrees_with_naive_search_exhaustively)
 {
+#ifdef __SANITIZE_ADDRESS__
+	const size_t max_text = 12; // checked reads cost ten times as much
+#else
+	const size_t max_text = 14;
+#endif
 	struct {
 		std::string alphabet;
-		int max_part, max_text;
-	} runs[] = {{"AB", 7, 10}, {"A\x80\xff", 5, 7}};
+		size_t max_part, max_text;
+	} runs[] = {{"AB", 9, max_text}, {"A\x80\xff", 5, 8}};
 	for (const auto &r : runs) {
-		const size_t k = r.alphabet.size();
-		// The words of length len, in order of their number w.
-		auto word = [&](unsigned long w, int len) {
-			std::string s;
-			for (int i = 0; i < len; i++, w /= k)
-				s += r.alphabet[w % k];
-			return s;
+		const std::string &abc = r.alphabet;
+		// The first word of t's length, and the one after it in order,
+		// counting like an odometer; false after the last.
+		auto first = [&](exact_text &t) {
+			std::memset(t.data(), abc[0], t.size());
 		};
-		auto count = [&](int len) {
-			unsigned long c = 1;
-			for (int i = 0; i < len; i++)
-				c *= k;
-			return c;
+		auto next = [&](exact_text &t) {
+			for (size_t i = 0; i < t.size(); i++) {
+				const size_t at = abc.find(t.data()[i]);
+				if (at + 1 < abc.size()) {
+					t.data()[i] = abc[at + 1];
+					return true;
+				}
+				t.data()[i] = abc[0];
+			}
+			return false;
 		};
-		for (int m = 1; m <= r.max_part; m++)
-			for (unsigned long pw = 0; pw < count(m); pw++) {
-				const std::string part = word(pw, m);
-				for (int n = 0; n <= r.max_text; n++)
-					for (unsigned long tw = 0;
-					     tw < count(n); tw++) {
-						const std::string text =
-							word(tw, n);
-						ASSERT_EQ(text_contains(
-								  text.c_str(),
-								  part.c_str()),
-							  naive_contains(text,
-									 part))
-							<< text << " / "
-							<< part;
+		for (size_t m = 1; m <= r.max_part; m++) {
+			exact_text part(m);
+			first(part);
+			do {
+				for (size_t n = 0; n <= r.max_text; n++) {
+					exact_text text(n);
+					first(text);
+					do
+						ASSERT_EQ(
+							text_contains(
+								text.data(),
+								part.data()),
+							naive_contains(
+								text.data(), n,
+								part.data(), m))
+							<< text.data() << " / "
+							<< part.data();
+					while (next(text));
+				}
+			} while (next(part));
+		}
+	}
+}
+
+// The word-at-a-time comparisons, skips and length: parts up to two words
+// and seven bytes, at every alignment of text and part, found at every
+// place of a text that repeats the part, or missed there by one byte at
+// each of its positions. Bytes from 0x80 up and 0x01 cross word bounds.
+// Mixed parts split anywhere; ending in the largest byte, they have a
+// long left half, and ZQ...Q a long right one; parts of A and B split in
+// the middle of runs.
+static std::string mixed(size_t m, size_t align)
+{
+	const std::string base = "\x01\x80Q\xfeQQ\x7f/Z\x80\x80Q";
+	std::string part;
+	for (size_t i = 0; i < m; i++)
+		part += base[(i * 5 + align) % base.size()];
+	return part;
+}
+
+TEST(text_contains, agrees_with_naive_search_at_every_alignment)
+{
+	using shape = std::string (*)(size_t m, size_t align);
+	const shape shapes[] = {
+		mixed,
+		[](size_t m, size_t align) {
+			return mixed(m - 1, align) + "\xff";
+		},
+		[](size_t m, size_t) { return "Z" + std::string(m - 1, 'Q'); },
+		[](size_t m, size_t align) {
+			std::string part;
+			for (size_t i = 0; i < m; i++)
+				part += (0x5A3C96E1u >> (i * 7 + align) % 32 &
+					 1)
+						? 'B'
+						: 'A';
+			return part;
+		},
+	};
+	const size_t word = sizeof(size_t), most = 2 * word + 7;
+	for (shape make : shapes)
+		for (size_t align = 0; align < word; align++)
+			for (size_t m = 1; m <= most; m++) {
+				const std::string part = make(m, align);
+				// A text that is the part over and over,
+				// shifted, its first byte missed each time:
+				// a near miss at every place.
+				std::string filler;
+				for (size_t i = 0; i < m + most; i++) {
+					const size_t k = (i + 1) % m;
+					filler += static_cast<char>(
+						part[k] ^ (k == 0 ? 0x40 : 0));
+				}
+				exact_text p(part, (align * 3) % word);
+				for (size_t at = 0; at + m <= filler.size();
+				     at++)
+					for (size_t miss = 0; miss <= m;
+					     miss++) {
+						std::string text = filler;
+						text.replace(at, m, part);
+						if (miss < m)
+							text[at + miss] ^= 0x40;
+						exact_text t(text, align);
+						ASSERT_EQ(
+							text_contains(t.data(),
+								      p.data()),
+							text.find(part) !=
+								std::string::
+									npos)
+							<< "alignment " << align
+							<< ", part " << m
+							<< " at " << at
+							<< ", missed at "
+							<< miss;
 					}
 			}
-	}
 }
