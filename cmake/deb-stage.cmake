@@ -32,7 +32,8 @@ License: Expat
  ${license}
 ")
 
-if(CPACK_PATHHAS_STATIC)
-  configure_file("${CPACK_PATHHAS_SOURCE}/packaging/lintian-overrides"
-    "${root}/share/lintian/overrides/pathhas" COPYONLY)
+if(CPACK_PATHHAS_LINTIAN_TAG)
+  set(lintian_tag ${CPACK_PATHHAS_LINTIAN_TAG})
+  configure_file("${CPACK_PATHHAS_SOURCE}/packaging/lintian-overrides.in"
+    "${root}/share/lintian/overrides/pathhas" @ONLY)
 endif()

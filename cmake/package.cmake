@@ -1,5 +1,6 @@
-# Packages: a .deb of the hosted build, a .zip of the DOS and the Windows
-# build. cpack in the build folder, or the package presets.
+# Packages: a .deb of the Linux builds and a .zip of the Windows build, by
+# cpack in the build folder or the package presets. The DOS build makes
+# its FreeDOS package itself.
 set(CPACK_PACKAGE_NAME pathhas)
 set(CPACK_PACKAGE_VENDOR "The pathhas project")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
@@ -11,10 +12,6 @@ and installers call it before they add a directory to PATH.")
 set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_PATHHAS_SOURCE "${PROJECT_SOURCE_DIR}")
 
-# A role address, not a person's; the changelog's entries carry it too.
-set(PATHHAS_MAINTAINER "The pathhas project <maintainers@pathhas.org>"
-  CACHE STRING "Maintainer of the packages")
-
 # The changelog's newest entry must be this version.
 file(STRINGS packaging/changelog newest LIMIT_COUNT 1)
 if(NOT newest MATCHES "^pathhas \\(${PROJECT_VERSION}\\) ")
@@ -22,8 +19,7 @@ if(NOT newest MATCHES "^pathhas \\(${PROJECT_VERSION}\\) ")
 endif()
 
 if(PATHHAS_DOS)
-  set(CPACK_GENERATOR ZIP)
-  set(CPACK_SYSTEM_NAME dos)
+  return() # the build makes PATHHAS.ZIP itself
 elseif(WIN32)
   set(CPACK_GENERATOR ZIP)
 else()
@@ -33,14 +29,21 @@ else()
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PATHHAS_MAINTAINER}")
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-stage.cmake)
+  if(CMAKE_CROSSCOMPILING)
+    string(REPLACE "aarch64" "arm64" CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${CMAKE_SYSTEM_PROCESSOR})
+  endif()
   if(pathhas_static)
     # A static program depends on nothing; Debian names the library built
     # into it in Built-Using. CPack has no such field, so it takes the line
     # after Source.
-    execute_process(COMMAND dpkg-query -W -f=\${source:Version} musl-dev
-      OUTPUT_VARIABLE musl_version COMMAND_ERROR_IS_FATAL ANY)
-    set(CPACK_DEBIAN_PACKAGE_SOURCE "pathhas\nBuilt-Using: musl (= ${musl_version})")
-    set(CPACK_PATHHAS_STATIC ON)
+    set(CPACK_DEBIAN_PACKAGE_SOURCE "pathhas\nBuilt-Using: ${pathhas_built_using}")
+    # Lintian takes a static-pie, an ELF shared object with no program
+    # interpreter, for a library that names none of the libraries it needs.
+    if(pathhas_pie)
+      set(CPACK_PATHHAS_LINTIAN_TAG shared-library-lacks-prerequisites)
+    else()
+      set(CPACK_PATHHAS_LINTIAN_TAG statically-linked-binary)
+    endif()
   else()
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   endif()

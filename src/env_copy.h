@@ -3,21 +3,12 @@
 
 // The one platform service main needs beyond its arguments. Each platform
 // layer defines it: a hosted system copies what getenv gives, DOS copies out
-// of its environment segment, Windows converts its wide text. C linkage, as
-// the Windows layer is written in C.
-
-#ifdef __cplusplus
-extern "C" {
-#endif
+// of its environment segment, Windows converts its wide text.
 
 enum env_result { env_copied, env_undefined, env_no_memory };
 
 // Sets *copy to a modifiable copy of the value of the environment variable
 // name, owned by the program for the whole run.
 enum env_result env_copy(const char *name, char **copy);
-
-#ifdef __cplusplus
-}
-#endif
 
 #endif

@@ -3,6 +3,7 @@
 cmd (windows), and checks the exit status of each case.
 
 usage: batch_cases.py dos DOSBOX PATHHAS.COM
+       batch_cases.py freedos DOSBOX PATHHAS.ZIP
        batch_cases.py windows WINE pathhas.exe
 """
 import os
@@ -10,6 +11,7 @@ import pathlib
 import subprocess
 import sys
 import tempfile
+import zipfile
 
 def path(value):
     return [b"PATH=" + value]
@@ -121,15 +123,36 @@ def statuses(results, count):
     return got
 
 
+# The installed package, found through PATH: (PATH; command tail; status).
+FREEDOS = [
+    (b"C:\\BIN;C:\\DOS", b"C:\\DOS", 0),
+    (b"C:\\BIN;C:\\DOS", b"c:\\bin", 0),
+    (b"C:\\BIN;C:\\DOS", b"C:\\TOOLS", 3),
+    (b"C:\\DOS;C:\\BIN", b"C:\\DOS\\BIN", 3),
+]
+
+
 def run_dos(dosbox, com, work):
     cases = dos_cases()
     (work / "PATHHAS.COM").write_bytes(pathlib.Path(com).read_bytes())
     (work / "CASES.BAT").write_bytes(batch(b"PATHHAS.COM", cases, dos_record, [b"EXIT"]))
+    return cases, run_dosbox(dosbox, work, len(cases))
+
+
+def run_freedos(dosbox, package, work):
+    with zipfile.ZipFile(package) as z:
+        z.extractall(work)
+    cases = [(path(p), tail, want) for p, tail, want in FREEDOS]
+    (work / "CASES.BAT").write_bytes(batch(b"PATHHAS", cases, dos_record, [b"EXIT"]))
+    return cases, run_dosbox(dosbox, work, len(cases))
+
+
+def run_dosbox(dosbox, work, count):
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", HOME=str(work))
     subprocess.run([dosbox, "-noconsole", "-c", "mount c " + str(work), "-c", "c:", "-c", "CASES.BAT"],
                    env=env, cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                    stdin=subprocess.DEVNULL, timeout=300, check=True)
-    return cases, statuses((work / "R.TXT").read_bytes(), len(cases))
+    return statuses((work / "R.TXT").read_bytes(), count)
 
 
 def run_windows(wine, exe, work):
@@ -164,6 +187,8 @@ def main():
         work = pathlib.Path(tmp)
         if kind == "dos":
             ok = report(*run_dos(runner, exe, work))
+        elif kind == "freedos":
+            ok = report(*run_freedos(runner, exe, work))
         elif kind == "windows":
             ok = report(*run_windows(runner, exe, work))
         else:

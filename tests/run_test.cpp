@@ -55,11 +55,9 @@ TEST(pathhas, answers_by_status)
 		expect_runs(c);
 }
 
-TEST(pathhas, takes_the_first_variable_named_exactly_PATH)
+TEST(pathhas, reads_only_the_variable_named_exactly_PATH)
 {
 	const run_case cases[] = {
-		{"first of two", {"/A"}, {"PATH=/A", "PATH=/B"}, 0},
-		{"second of two", {"/B"}, {"PATH=/A", "PATH=/B"}, 3},
 		{"after others",
 		 {"/A"},
 		 {"PATHX=/B", "XPATH=/B", "PATH=/A"},
@@ -69,6 +67,16 @@ TEST(pathhas, takes_the_first_variable_named_exactly_PATH)
 		 {"path=/A", "Path=/A"},
 		 3},
 		{"name without value", {"/A"}, {"PATH", "PATHS=/A"}, 3},
+	};
+	for (const auto &c : cases)
+		expect_runs(c);
+}
+
+TEST(pathhas, takes_the_first_of_two_PATHs)
+{
+	const run_case cases[] = {
+		{"first of two", {"/A"}, {"PATH=/A", "PATH=/B"}, 0},
+		{"second of two", {"/B"}, {"PATH=/A", "PATH=/B"}, 3},
 		{"empty value, empty search", {"\t"}, {"PATH=", "PATH=/A"}, 0},
 		{"empty value, then a value", {"/A"}, {"PATH=", "PATH=/A"}, 3},
 	};

@@ -1,16 +1,8 @@
 #ifndef UTF8_FROM_UTF16_H
 #define UTF8_FROM_UTF16_H
 
-#ifdef __cplusplus
-extern "C" {
-#endif
-
-/* The UTF-8 of a zero-terminated UTF-16 text, in memory of its own from
-   malloc, or NULL when there is none. Windows' wchar_t is such a unit. */
+// The UTF-8 of a zero-terminated UTF-16 text, in memory of its own from
+// malloc, or nullptr when there is none. Windows' wchar_t is such a unit.
 char *utf8_from_utf16(const unsigned short *text);
-
-#ifdef __cplusplus
-}
-#endif
 
 #endif
