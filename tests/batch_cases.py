@@ -4,6 +4,7 @@ cmd (windows), and checks the exit status of each case.
 
 usage: batch_cases.py dos DOSBOX PATHHAS.COM
        batch_cases.py freedos DOSBOX PATHHAS.ZIP
+       batch_cases.py dos_memory DOSBOX PATHHAS.COM EXECHOLE.COM
        batch_cases.py windows WINE pathhas.exe
 """
 import os
@@ -103,11 +104,11 @@ def batch(exe, cases, record, last=()):
     return b"\r\n".join(lines + list(last)) + b"\r\n"
 
 
-def dos_record(n):
+def dos_record(n, most=20):
     # IF ERRORLEVEL k holds for every status of k or more.
     lines = [b"IF ERRORLEVEL %d IF NOT ERRORLEVEL %d ECHO %d %d >>R.TXT" % (k, k + 1, n, k)
-             for k in range(5)]
-    return lines + [b"IF ERRORLEVEL 5 ECHO %d other >>R.TXT" % n]
+             for k in range(most + 1)]
+    return lines + [b"IF ERRORLEVEL %d ECHO %d other >>R.TXT" % (most + 1, n)]
 
 
 def windows_record(n):
@@ -147,6 +148,40 @@ def run_freedos(dosbox, package, work):
     return cases, run_dosbox(dosbox, work, len(cases))
 
 
+# PATHHAS.COM run by EXECHOLE.COM in a free hole of so many KiB with a block
+# right above it, given a PATH of so many bytes (0: the batch file's own):
+# (hole; PATH bytes; arguments; the statuses allowed). The rules' answer is
+# due wherever the copy fits; where it may not, 4 is allowed too, and 15,
+# DOS's own refusal to load the program, where the hole cannot even hold
+# the program and its environment. Anything else fails, a broken chain of
+# memory blocks among it.
+CANNOT_EXEC = 15
+
+
+def memory_cases():
+    cases = []
+    for hole in (48, 32, 16, 8, 4):
+        for path_bytes, arg, answer in (
+                (0, b"C:\\DOS", 0),
+                (0, b"C:\\TOOLS", 3),
+                (4200, b"c:\\090" + b"x" * 36, 0),
+                (4200, b"C:\\TOOLS", 3)):
+            if path_bytes == 0:
+                allowed = (answer,) if hole >= 8 else (answer, 4)
+            else:
+                allowed = (answer,) if hole >= 32 else (answer, 4) if hole >= 16 else (answer, 4, CANNOT_EXEC)
+            cases.append((path(b"C:\\DOS;C:\\UTIL"), b"%d %d " % (hole, path_bytes) + arg, allowed))
+    return cases
+
+
+def run_dos_memory(dosbox, com, harness, work):
+    cases = memory_cases()
+    (work / "PATHHAS.COM").write_bytes(pathlib.Path(com).read_bytes())
+    (work / "EXECHOLE.COM").write_bytes(pathlib.Path(harness).read_bytes())
+    (work / "CASES.BAT").write_bytes(batch(b"EXECHOLE", cases, dos_record, [b"EXIT"]))
+    return cases, run_dosbox(dosbox, work, len(cases))
+
+
 def run_dosbox(dosbox, work, count):
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", HOME=str(work))
     subprocess.run([dosbox, "-noconsole", "-c", "mount c " + str(work), "-c", "c:", "-c", "CASES.BAT"],
@@ -172,20 +207,24 @@ def run_windows(wine, exe, work):
 
 
 def report(cases, got):
+    """Each case's status must be the one it wants, or one of those."""
     failed = 0
     for n, ((sets, tail, want), status) in enumerate(zip(cases, got)):
-        if status != str(want):
+        allowed = want if isinstance(want, tuple) else (want,)
+        if status not in [str(a) for a in allowed]:
             failed += 1
-            print("case %d: SET %r, tail %r: status %s, expected %d" % (n, sets, tail, status, want))
+            print("case %d: SET %r, tail %r: status %s, expected %s" % (n, sets[-1:], tail, status, allowed))
     print("%d passed, %d failed" % (len(cases) - failed, failed))
     return failed == 0
 
 
 def main():
-    kind, runner, exe = sys.argv[1:4]
+    kind, runner, exe, *harness = sys.argv[1:]
     with tempfile.TemporaryDirectory() as tmp:
         work = pathlib.Path(tmp)
-        if kind == "dos":
+        if kind == "dos_memory":
+            ok = report(*run_dos_memory(runner, exe, harness[0], work))
+        elif kind == "dos":
             ok = report(*run_dos(runner, exe, work))
         elif kind == "freedos":
             ok = report(*run_freedos(runner, exe, work))

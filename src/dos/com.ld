@@ -1,5 +1,6 @@
 /* A .COM program: one flat image loaded at offset 0x100 of its segment,
-   entered at its first byte. */
+   entered at its first byte. Past its data comes its own stack, and past
+   that the rest of the block DOS gave it, for the copy of PATH. */
 OUTPUT_FORMAT(binary)
 ENTRY(_start)
 SECTIONS
@@ -14,6 +15,6 @@ SECTIONS
 		__bss_end = .;
 	}
 	/DISCARD/ : { *(.comment) *(.note*) *(.eh_frame*) }
+	__stack_top = ALIGN(__bss_end, 16) + 2048;
+	dos_free_start = __stack_top;
 }
-/* Leave the top of the segment to the stack. */
-ASSERT(__bss_end <= 0xF000, "PATHHAS.COM: data leaves no room for the stack")

@@ -7,8 +7,9 @@ static const unsigned short *const env_segment =
 	reinterpret_cast<unsigned short *>(0x2C);
 static const unsigned env_most = 32768;
 
-// Room for any value the block can hold, and its terminator.
-static char value_copy[env_most];
+// The copy goes in what the block holds past our stack (start.S, com.ld).
+extern "C" char dos_free_start[];
+extern "C" unsigned long dos_block_end;
 
 // The byte at an offset of the block; past its largest size, a zero, so that
 // a block without its end marker still ends.
@@ -50,12 +51,18 @@ enum env_result env_copy(const char *name, char **copy)
 	for (unsigned at = 0; env_byte(seg, at) != 0;) {
 		unsigned value;
 		if (has_name(seg, at, name, &value)) {
+			// Its length first: the copy and its zero must fit.
 			unsigned n = 0;
-			for (unsigned char c;
-			     (c = env_byte(seg, value + n)) != 0;)
-				value_copy[n++] = static_cast<char>(c);
-			value_copy[n] = 0;
-			*copy = value_copy;
+			while (env_byte(seg, value + n) != 0)
+				n++;
+			const unsigned long free_start =
+				reinterpret_cast<unsigned long>(dos_free_start);
+			if (n >= dos_block_end - free_start)
+				return env_no_memory;
+			for (unsigned i = 0; i <= n; i++)
+				dos_free_start[i] = static_cast<char>(
+					env_byte(seg, value + i));
+			*copy = dos_free_start;
 			return env_copied;
 		}
 		while (env_byte(seg, at) != 0)
