@@ -45,17 +45,18 @@ add_custom_command(OUTPUT ${package}
           ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.TXT ${sources_zip} VERBATIM)
 add_custom_target(freedos_package ALL DEPENDS ${package})
 
-# The harness of the memory cases: test code, never packaged.
-add_executable(exec_hole tests/dos/exec_hole.cpp src/dos/start.S src/dos/args.cpp)
-target_link_libraries(exec_hole PRIVATE pathhas_options)
-target_link_options(exec_hole PRIVATE -Wl,-T,${com_script})
-set_target_properties(exec_hole PROPERTIES
-  OUTPUT_NAME EXECHOLE SUFFIX .COM LINK_DEPENDS ${com_script})
+# The driver of the exact and the memory cases: test code, never packaged.
+add_executable(run_cases tests/dos/run_cases.cpp src/dos/start.S src/dos/args.cpp)
+target_link_libraries(run_cases PRIVATE pathhas_options)
+target_link_options(run_cases PRIVATE -Wl,-T,${com_script})
+set_target_properties(run_cases PROPERTIES
+  OUTPUT_NAME RUNCASES SUFFIX .COM LINK_DEPENDS ${com_script})
 
 enable_testing()
 include(${CMAKE_CURRENT_LIST_DIR}/batch-cases.cmake)
 add_batch_cases(dos dosbox $<TARGET_FILE:pathhas>)
 # The package as FreeDOS installs it: C:\BIN in PATH, PATHHAS by name.
 add_batch_cases(freedos dosbox ${package})
-# PATHHAS.COM started in a small hole of memory, by the harness.
-add_batch_cases(dos_memory dosbox $<TARGET_FILE:pathhas> $<TARGET_FILE:exec_hole>)
+# PATHHAS.COM started by the driver with exact command tails and
+# environments, and in small holes of memory.
+add_batch_cases(dos_exact dosbox $<TARGET_FILE:pathhas> $<TARGET_FILE:run_cases>)

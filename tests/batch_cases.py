@@ -4,11 +4,12 @@ cmd (windows), and checks the exit status of each case.
 
 usage: batch_cases.py dos DOSBOX PATHHAS.COM
        batch_cases.py freedos DOSBOX PATHHAS.ZIP
-       batch_cases.py dos_memory DOSBOX PATHHAS.COM EXECHOLE.COM
+       batch_cases.py dos_exact DOSBOX PATHHAS.COM RUNCASES.COM
        batch_cases.py windows WINE pathhas.exe
 """
 import os
 import pathlib
+import struct
 import subprocess
 import sys
 import tempfile
@@ -148,38 +149,95 @@ def run_freedos(dosbox, package, work):
     return cases, run_dosbox(dosbox, work, len(cases))
 
 
-# PATHHAS.COM run by EXECHOLE.COM in a free hole of so many KiB with a block
-# right above it, given a PATH of so many bytes (0: the batch file's own):
-# (hole; PATH bytes; arguments; the statuses allowed). The rules' answer is
-# due wherever the copy fits; where it may not, 4 is allowed too, and 15,
-# DOS's own refusal to load the program, where the hole cannot even hold
-# the program and its environment. Anything else fails, a broken chain of
-# memory blocks among it.
+# Cases for the DOS driver, RUNCASES.COM, which starts PATHHAS.COM with an
+# exact command tail and environment block: (hole in KiB, 0 for none; the
+# tail's text; the variables; the statuses allowed).
+def tail(text, claimed=None):
+    """The 128 bytes of a PSP command tail: its length, the text, CR."""
+    image = bytes([len(text) if claimed is None else claimed]) + text + b"\r"
+    return (image + bytes(128))[:128]
+
+
+def environment(variables):
+    return b"".join(v + b"\0" for v in variables) + b"\0"
+
+
+T40 = b"C:\\" + b"L" * 37  # 40 bytes: a tail cut at 32 loses its end
+T125 = b"C:\\" + b"M" * 122  # 125: the longest argument after a blank
+DOS = [b"PATH=C:\\DOS"]
+DOS_EXACT = [
+    # The tail: its length is the byte at 0x80, up to 126; blanks and tabs
+    # part the arguments; a claimed length past 126 is cut there.
+    (0, b" " + T40 + b"Z", [b"PATH=" + T40 + b"Q"], 3),
+    (0, b" " + T40, [b"PATH=" + T40 + b"Q"], 0),
+    (0, b" " + T125[:-1] + b"Z", [b"PATH=" + T125[:-1] + b"Q"], 3),
+    (0, b" X\tY", DOS, 0),
+    (0, b"X\tY", DOS, 0),
+    (0, b"X\t\tY", DOS, 0),
+    (0, b"C:\\DOS", DOS, 0),
+    (0, b"", DOS, 0),
+    (0, b"", [], 3),
+    (0, b" C:\\\x01DOS", [b"PATH=C:\\\x01DOS"], 0),
+    (0, b" C:\\\x01DOS", DOS, 3),
+    (0, b" C:\\DOS", DOS, 0),
+    # The environment: only the first variable named exactly PATH counts,
+    # the first of the block included; its value starts after the =.
+    (0, b" C:\\DOS", [b"ZZZZ=C:\\DOS"], 3),
+    (0, b" C:\\DOS", [b"AAAA=C:\\DOS"], 3),
+    (0, b" C:\\DOS", [b"PATH1=C:\\DOS"], 3),
+    (0, b" C:\\DOS", [b"PAT=C:\\DOS", b"PATHX=C:\\DOS", b"path=C:\\DOS"], 3),
+    (0, b" H", DOS, 3),
+    (0, b" =C:", DOS, 3),
+    (0, b" C:", DOS, 0),
+    (0, b" C:\\DOS", DOS + [b"X=1"], 0),
+    (0, b" C:\\A", [b"PATH=C:\\A", b"PATH=C:\\B"], 0),
+    (0, b" C:\\B", [b"PATH=C:\\A", b"PATH=C:\\B"], 3),
+    (0, b"", [b"PATH="], 0),
+    (0, b" X", [b"PATH="], 3),
+    (0, b" C:\\DOS", [b"PATH=", b"PATH=C:\\DOS"], 3),
+    (0, b" C:\\DOS", [b"X=\x01\x7f\xff", b"PATH=C:\\DOS\x01"], 0),
+]
+
+# PATHHAS.COM in a free hole of so many KiB with a block right above it,
+# with a short PATH and one of 4 KiB, which no batch file can set. The
+# rules' answer is due wherever the copy fits; where it may not, 4 is
+# allowed too, and 15, DOS's own refusal to load the program, where the
+# hole cannot even hold it and its environment. Anything else fails, a
+# broken chain of memory blocks among it.
 CANNOT_EXEC = 15
+BIG_PATH = b"PATH=C:\\FIRST" + b"".join(b";C:\\%03d" % i + b"X" * 36 for i in range(98))
 
 
 def memory_cases():
     cases = []
     for hole in (48, 32, 16, 8, 4):
-        for path_bytes, arg, answer in (
-                (0, b"C:\\DOS", 0),
-                (0, b"C:\\TOOLS", 3),
-                (4200, b"c:\\090" + b"x" * 36, 0),
-                (4200, b"C:\\TOOLS", 3)):
-            if path_bytes == 0:
+        for variable, arg, answer in (
+                (b"PATH=C:\\DOS;C:\\UTIL", b" C:\\DOS", 0),
+                (b"PATH=C:\\DOS;C:\\UTIL", b" C:\\TOOLS", 3),
+                (BIG_PATH, b" c:\\097" + b"x" * 36, 0),
+                (BIG_PATH, b" C:\\TOOLS", 3)):
+            if variable != BIG_PATH:
                 allowed = (answer,) if hole >= 8 else (answer, 4)
+            elif hole >= 32:
+                allowed = (answer,)
             else:
-                allowed = (answer,) if hole >= 32 else (answer, 4) if hole >= 16 else (answer, 4, CANNOT_EXEC)
-            cases.append((path(b"C:\\DOS;C:\\UTIL"), b"%d %d " % (hole, path_bytes) + arg, allowed))
+                allowed = (answer, 4) if hole >= 16 else (answer, 4, CANNOT_EXEC)
+            cases.append((hole, arg, [variable], allowed))
     return cases
 
 
-def run_dos_memory(dosbox, com, harness, work):
-    cases = memory_cases()
+def run_dos_exact(dosbox, com, driver, work):
+    cases = DOS_EXACT + memory_cases()
+    data = b""
+    for hole, text, variables, _ in cases:
+        block = environment(variables)
+        data += struct.pack("<H", hole) + tail(text) + struct.pack("<H", len(block)) + block
     (work / "PATHHAS.COM").write_bytes(pathlib.Path(com).read_bytes())
-    (work / "EXECHOLE.COM").write_bytes(pathlib.Path(harness).read_bytes())
-    (work / "CASES.BAT").write_bytes(batch(b"EXECHOLE", cases, dos_record, [b"EXIT"]))
-    return cases, run_dosbox(dosbox, work, len(cases))
+    (work / "RUNCASES.COM").write_bytes(pathlib.Path(driver).read_bytes())
+    (work / "CASES.DAT").write_bytes(data)
+    (work / "CASES.BAT").write_bytes(b"RUNCASES CASES.DAT R.TXT\r\nEXIT\r\n")
+    got = run_dosbox(dosbox, work, len(cases))
+    return [(variables, text, want) for _, text, variables, want in cases], got
 
 
 def run_dosbox(dosbox, work, count):
@@ -213,7 +271,7 @@ def report(cases, got):
         allowed = want if isinstance(want, tuple) else (want,)
         if status not in [str(a) for a in allowed]:
             failed += 1
-            print("case %d: SET %r, tail %r: status %s, expected %s" % (n, sets[-1:], tail, status, allowed))
+            print("case %d: %.70r, tail %.70r: status %s, expected %s" % (n, sets, tail, status, allowed))
     print("%d passed, %d failed" % (len(cases) - failed, failed))
     return failed == 0
 
@@ -222,8 +280,8 @@ def main():
     kind, runner, exe, *harness = sys.argv[1:]
     with tempfile.TemporaryDirectory() as tmp:
         work = pathlib.Path(tmp)
-        if kind == "dos_memory":
-            ok = report(*run_dos_memory(runner, exe, harness[0], work))
+        if kind == "dos_exact":
+            ok = report(*run_dos_exact(runner, exe, harness[0], work))
         elif kind == "dos":
             ok = report(*run_dos(runner, exe, work))
         elif kind == "freedos":
