@@ -16,6 +16,19 @@ install(TARGETS pathhas DESTINATION .)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
   DESTINATION .)
 
+# Test code, never packaged: the driver of the exact cases, and a build of
+# the tool whose allocations can be made to fail and are guarded.
+add_executable(run_cases tests/windows/run_cases.cpp)
+target_link_options(run_cases PRIVATE -static)
+add_executable(pathhas_checked src/main.cpp src/windows/wmain.cpp
+  src/windows/utf8_from_utf16.cpp tests/windows/checked_malloc.cpp)
+target_link_libraries(pathhas_checked PRIVATE pathhas_rules pathhas_options)
+target_compile_options(pathhas_checked PRIVATE
+  -include ${PROJECT_SOURCE_DIR}/tests/windows/checked_malloc.h)
+target_link_options(pathhas_checked PRIVATE -municode -static)
+
 enable_testing()
 include(${CMAKE_CURRENT_LIST_DIR}/batch-cases.cmake)
 add_batch_cases(windows wine $<TARGET_FILE:pathhas>)
+add_batch_cases(windows_exact wine $<TARGET_FILE:pathhas>
+  $<TARGET_FILE:pathhas_checked> $<TARGET_FILE:run_cases>)

@@ -6,6 +6,7 @@ usage: batch_cases.py dos DOSBOX PATHHAS.COM
        batch_cases.py freedos DOSBOX PATHHAS.ZIP
        batch_cases.py dos_exact DOSBOX PATHHAS.COM RUNCASES.COM
        batch_cases.py windows WINE pathhas.exe
+       batch_cases.py windows_exact WINE pathhas.exe pathhas_checked.exe run_cases.exe
 """
 import os
 import pathlib
@@ -264,6 +265,57 @@ def run_windows(wine, exe, work):
     return cases, got
 
 
+# Cases for the Windows driver, run_cases.exe, which starts a program with
+# an exact command line and environment block: (program; command line;
+# variables; status). Text outside the BMP and lone surrogates go in as
+# they are, in UTF-16.
+EMOJI = "\U0001F600"
+WINDOWS_EXACT = [
+    ("pathhas.exe", "pathhas.exe", ["Path="], 0),
+    ("pathhas.exe", "pathhas.exe X", ["Path="], 3),
+    ("pathhas.exe", "pathhas.exe", ["X=1"], 3),
+    ("pathhas.exe", "pathhas.exe c:\\dos", ["path=C:\\DOS"], 0),
+    ("pathhas.exe", "pathhas.exe c:\\dos", ["X=1", "PATH=C:\\DOS"], 0),
+    ("pathhas.exe", "pathhas.exe C:\\A", ["Path=C:\\A", "PATH=C:\\B"], 0),
+    ("pathhas.exe", "pathhas.exe C:\\B", ["Path=C:\\A", "PATH=C:\\B"], 3),
+    ("pathhas.exe", '"pathhas.exe" "C:\\Program Files\\Tool"', ["Path=C:\\PROGRAMFILES\\TOOL"], 0),
+    ("pathhas.exe", "pathhas.exe C:\\" + EMOJI, ["Path=C:\\" + EMOJI], 0),
+    ("pathhas.exe", "pathhas.exe C:\\\U0001F601", ["Path=C:\\" + EMOJI], 3),
+    ("pathhas.exe", "pathhas.exe C:\\\ud800X", ["Path=C:\\\ud800X"], 0),
+    ("pathhas.exe", "pathhas.exe C:\\\udc00X", ["Path=C:\\\ud800X"], 3),
+    ("pathhas.exe", "pathhas.exe C:\\\udc00", ["Path=C:\\\udc00"], 0),
+    ("pathhas.exe", "pathhas.exe C:\\\ud800", ["Path=C:\\" + EMOJI], 3),
+    ("pathhas.exe", "pathhas.exe \ud83d", ["Path=C:\\\ude00\ud83d"], 0),
+]
+# The checked build: its Nth allocation fails, for every N the run makes
+# (six with one argument, five for an empty Path and none), then none.
+for n in range(1, 8):
+    WINDOWS_EXACT.append(("pathhas_checked.exe", "pathhas_checked.exe C:\\DOS",
+                          ["Path=C:\\DOS", "PATHHAS_FAIL_ALLOC=%d" % n], 4 if n <= 6 else 0))
+for n in range(1, 7):
+    WINDOWS_EXACT.append(("pathhas_checked.exe", "pathhas_checked.exe",
+                          ["Path=", "PATHHAS_FAIL_ALLOC=%d" % n], 4 if n <= 5 else 0))
+
+
+def run_windows_exact(wine, exe, checked, driver, work):
+    def text(t):
+        data = t.encode("utf-16-le", "surrogatepass")
+        return struct.pack("<I", len(data)) + data
+    data = b""
+    for program, command_line, variables, _ in WINDOWS_EXACT:
+        data += text(program) + text(command_line) + text("".join(v + "\0" for v in variables) + "\0")
+    for name, source in (("pathhas.exe", exe), ("pathhas_checked.exe", checked), ("run_cases.exe", driver)):
+        (work / name).write_bytes(pathlib.Path(source).read_bytes())
+    (work / "CASES.DAT").write_bytes(data)
+    env = dict(os.environ, WINEPREFIX=str(work / "prefix"), WINEDEBUG="-all")
+    subprocess.run([wine, "run_cases.exe", "CASES.DAT", "R.TXT"], env=env, cwd=work,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                   stdin=subprocess.DEVNULL, timeout=300, check=True)
+    got = statuses((work / "R.TXT").read_bytes(), len(WINDOWS_EXACT))
+    return [([v.encode("utf-8", "backslashreplace") for v in variables], command_line.encode("utf-8", "backslashreplace"), want)
+            for _, command_line, variables, want in WINDOWS_EXACT], got
+
+
 def report(cases, got):
     """Each case's status must be the one it wants, or one of those."""
     failed = 0
@@ -280,7 +332,9 @@ def main():
     kind, runner, exe, *harness = sys.argv[1:]
     with tempfile.TemporaryDirectory() as tmp:
         work = pathlib.Path(tmp)
-        if kind == "dos_exact":
+        if kind == "windows_exact":
+            ok = report(*run_windows_exact(runner, exe, harness[0], harness[1], work))
+        elif kind == "dos_exact":
             ok = report(*run_dos_exact(runner, exe, harness[0], work))
         elif kind == "dos":
             ok = report(*run_dos(runner, exe, work))

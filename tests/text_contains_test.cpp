@@ -34,6 +34,7 @@ TEST(text_contains, cases)
 		 "ABABABAB", true},
 		{"XABCABDABCABCABD", "ABCABCABD", true},
 		{"XABCABDABCABXABD", "ABCABCABD", false},
+		{"BABBABAABBABAA", "AABBABAA", true},
 		{"\x82\x90", "\x82", true},
 		{"\x82\x90", "\x83", false},
 	};

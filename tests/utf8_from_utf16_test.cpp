@@ -2,19 +2,65 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-static std::string utf8(std::vector<unsigned short> units)
+// The units lie in a heap block of exactly their size, terminator included,
+// as the result does, so that the address checker sees a read or write one
+// unit or byte past either.
+static std::string utf8(const std::vector<unsigned short> &units)
 {
-	units.push_back(0);
-	char *s = utf8_from_utf16(units.data());
+	std::unique_ptr<unsigned short[]> text(
+		new unsigned short[units.size() + 1]);
+	std::copy(units.begin(), units.end(), text.get());
+	text[units.size()] = 0;
+	char *s = utf8_from_utf16(text.get());
 	EXPECT_NE(s, nullptr);
 	std::string out = s != nullptr ? s : "";
 	std::free(s);
 	return out;
+}
+
+// Each bound of the encoding from both sides, each surrogate bound, and the
+// pairs at the corners of the surrogate ranges, with their exact bytes.
+TEST(utf8_from_utf16, bounds)
+{
+	struct {
+		std::vector<unsigned short> in;
+		const char *out;
+	} cases[] = {
+		{{0x7F}, "\x7f"},
+		{{0x80}, "\xc2\x80"},
+		{{0x7FF}, "\xdf\xbf"},
+		{{0x800}, "\xe0\xa0\x80"},
+		{{0xD7FF}, "\xed\x9f\xbf"},
+		{{0xD800}, "\xed\xa0\x80"},
+		{{0xDBFF}, "\xed\xaf\xbf"},
+		{{0xDC00}, "\xed\xb0\x80"},
+		{{0xDFFF}, "\xed\xbf\xbf"},
+		{{0xE000}, "\xee\x80\x80"},
+		{{0xFFFF}, "\xef\xbf\xbf"},
+		{{0xD800, 0xDC00}, "\xf0\x90\x80\x80"},
+		{{0xD800, 0xDFFF}, "\xf0\x90\x8f\xbf"},
+		{{0xDBFF, 0xDC00}, "\xf4\x8f\xb0\x80"},
+		{{0xDBFF, 0xDFFF}, "\xf4\x8f\xbf\xbf"},
+		{{0xD800, 'A'},
+		 "\xed\xa0\x80"
+		 "A"},
+		{{'A', 0xDC00}, "A\xed\xb0\x80"},
+		{{0xDC00, 0xDC00}, "\xed\xb0\x80\xed\xb0\x80"},
+		{{0xDBFF, 0xDBFF}, "\xed\xaf\xbf\xed\xaf\xbf"},
+		{{0xDBFF, 0xE000}, "\xed\xaf\xbf\xee\x80\x80"},
+		{{0xD7FF, 0xDC00}, "\xed\x9f\xbf\xed\xb0\x80"},
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(testing::PrintToString(c.in));
+		EXPECT_EQ(utf8(c.in), c.out);
+	}
 }
 
 TEST(utf8_from_utf16, cases)
