@@ -35,10 +35,10 @@ static unsigned short our_segment()
 	return cs;
 }
 
-// INT 21h AH=4Ah: the block at seg to paras paragraphs.
-static bool resize(unsigned short seg, unsigned short paras)
+// INT 21h with a memory block's segment in ES: AH=4Ah resizes it to bx
+// paragraphs, AH=49h frees it, and fails where the chain is broken.
+static bool block_call(unsigned short ax, unsigned short seg, unsigned short bx)
 {
-	unsigned short ax = 0x4A00, bx = paras;
 	unsigned char failed;
 	asm volatile("pushw %%es\n\t"
 		     "movw %[seg], %%es\n\t"
@@ -49,6 +49,16 @@ static bool resize(unsigned short seg, unsigned short paras)
 		     : [seg] "r"(seg)
 		     : "cc", "memory");
 	return failed == 0;
+}
+
+static bool resize(unsigned short seg, unsigned short paras)
+{
+	return block_call(0x4A00, seg, paras);
+}
+
+static bool release(unsigned short seg)
+{
+	return block_call(0x4900, seg, 0);
 }
 
 // INT 21h AH=48h: a block of paras paragraphs, its segment in *seg; when
@@ -63,23 +73,6 @@ static bool allocate(unsigned short paras, unsigned short *seg)
 		     :
 		     : "cc", "memory");
 	*seg = failed != 0 ? bx : ax;
-	return failed == 0;
-}
-
-// INT 21h AH=49h: frees the block at seg. It fails where the chain is
-// broken.
-static bool release(unsigned short seg)
-{
-	unsigned short ax = 0x4900;
-	unsigned char failed;
-	asm volatile("pushw %%es\n\t"
-		     "movw %[seg], %%es\n\t"
-		     "int $0x21\n\t"
-		     "setc %[failed]\n\t"
-		     "popw %%es"
-		     : "+a"(ax), [failed] "=c"(failed)
-		     : [seg] "r"(seg)
-		     : "cc", "memory");
 	return failed == 0;
 }
 
