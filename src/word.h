@@ -1,10 +1,10 @@
 #ifndef WORD_H
 #define WORD_H
 
-// The rules' word-at-a-time helpers: a machine word of text bytes. Every
-// test below works on each byte alone, with no carry or borrow from one byte
-// into the next, so it holds in either byte order and for signed or
-// unsigned char. Freestanding: the DOS build has no library to call.
+// The rules' word-at-a-time helpers: a machine word of text bytes. No test
+// below asks where in the word a byte lies, so each holds in either byte
+// order, and for signed or unsigned char. Freestanding: the DOS build has
+// no library to call.
 
 #include <stddef.h>
 
