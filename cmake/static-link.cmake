@@ -28,7 +28,9 @@ else()
     set(static_possible ON)
   endif()
 endif()
-option(PATHHAS_STATIC "Link pathhas statically" ${static_possible})
+# ON asks for a static build wherever one is possible, so that a configure
+# run again after musl-tools is installed makes one.
+option(PATHHAS_STATIC "Link pathhas statically where the toolchain allows" ON)
 
 if(PATHHAS_STATIC AND static_possible AND CMAKE_CROSSCOMPILING)
   set(pathhas_static ON)
