@@ -1,6 +1,6 @@
 # Linux on another architecture, from Debian's cross compilers, with
-# programs run under qemu-user. CMAKE_SYSTEM_PROCESSOR is set by the file
-# that includes this one.
+# programs run under qemu-user. CMAKE_SYSTEM_PROCESSOR, and debian_arch,
+# Debian's name for it, are set by the file that includes this one.
 set(CMAKE_SYSTEM_NAME Linux)
 set(triple ${CMAKE_SYSTEM_PROCESSOR}-linux-gnu)
 set(CMAKE_C_COMPILER ${triple}-gcc)

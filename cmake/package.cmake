@@ -30,7 +30,7 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-stage.cmake)
   if(CMAKE_CROSSCOMPILING)
-    string(REPLACE "aarch64" "arm64" CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${CMAKE_SYSTEM_PROCESSOR})
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${debian_arch})
   endif()
   if(pathhas_static)
     # A static program depends on nothing; Debian names the library built
