@@ -5,8 +5,8 @@
 # that the emulator needs none of the target's libraries. Sanitizers need
 # the system's C library, so a sanitized build stays dynamic.
 #
-# Sets pathhas_static, and for the package pathhas_built_using (the C
-# library inside the program, as Debian names it) and pathhas_pie.
+# Sets pathhas_static and sanitized, and for the package pathhas_built_using
+# (the C library inside the program, as Debian names it) and pathhas_pie.
 set(pathhas_static OFF)
 set(pathhas_pie OFF)
 set(sanitized OFF)
@@ -63,7 +63,12 @@ elseif(PATHHAS_STATIC)
 else()
   message(STATUS "pathhas: dynamic, as PATHHAS_STATIC is OFF")
 endif()
-if(NOT pathhas_static)
+if(pathhas_static)
+  # Headers, code and read-only data in one mapping, which one page fault
+  # brings in whole: two faults fewer at every start. The code stays
+  # unwritable, the data unexecutable.
+  target_link_options(pathhas PRIVATE LINKER:-z,noseparate-code)
+else()
   # Nothing of the C++ runtime is used; do not load it at start-up.
   target_link_options(pathhas PRIVATE LINKER:--as-needed)
 endif()

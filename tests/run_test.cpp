@@ -116,16 +116,27 @@ TEST(pathhas, handles_the_largest_texts_linux_passes)
 		expect_runs(c);
 }
 
+// A PATH value whose last bytes decide, at lengths either side of where
+// the copy moves from a buffer of its own to fresh pages and beyond.
+TEST(pathhas, copies_PATH_whole_at_every_size)
+{
+	for (size_t length : {2, 2046, 2047, 2048, 2049, 4095, 4096, 4097, 9000}) {
+		SCOPED_TRACE(length);
+		const std::string path = "PATH=" + std::string(length - 1, 'a') + "b";
+		expect_runs({"last byte", {"AB"}, {path}, 0});
+		expect_runs({"past the end", {"BA"}, {path}, 3});
+	}
+}
+
 // Under a limit on its data memory that leaves room for a short PATH, the
 // copy of a long one cannot be made: status 4, never a crash and never an
 // answer. The limit is found from the binary itself: the least, to a page,
 // under which it still answers with a short PATH.
 TEST(pathhas, reports_a_failed_copy_with_status_4)
 {
-#ifndef PATHHAS_STATIC
-	GTEST_SKIP()
-		<< "a dynamic build's malloc pads its first block by "
-		   "more than the longest PATH, so no limit tells them apart";
+#ifdef PATHHAS_SANITIZED
+	GTEST_SKIP() << "the address checker's shadow memory is data too, "
+			"more than any limit leaves";
 #endif
 	const texts short_path = {"PATH=A"};
 	const texts long_path = {"PATH=" + std::string(100000, 'A')};
