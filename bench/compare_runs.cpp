@@ -1,8 +1,9 @@
 // Times whole runs of pathhas against /bin/true and against what scripts use
 // today, each given the same argument and an environment of PATH alone. The
 // commands take turns, so that drift on the machine hits all of them alike.
-// Two Markdown tables: pathhas against /bin/true on each input, with the
-// median of the ratios pair by pair, and then against the usual idioms.
+// Two Markdown tables: pathhas and the floor (a program that only exits)
+// against /bin/true on each input, with the medians of the ratios pair by
+// pair, and then pathhas against the usual idioms.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -70,21 +71,30 @@ time_rounds(const std::vector<command> &commands, const input &in, int runs)
 	return times;
 }
 
-// commands[0] is pathhas, commands[1] /bin/true.
+// The median of a[i] / b[i].
+static double median_ratio(const std::vector<double> &a,
+			   const std::vector<double> &b)
+{
+	std::vector<double> ratios;
+	for (size_t i = 0; i < a.size(); i++)
+		ratios.push_back(a[i] / b[i]);
+	return median(ratios);
+}
+
+// commands: pathhas, /bin/true, the floor.
 static void against_true(const std::vector<command> &commands,
 			 const std::vector<input> &inputs, int runs)
 {
-	std::printf("\npathhas against /bin/true, alternating\n\n"
-		    "| input | pathhas us | /bin/true us | ratio |\n"
-		    "| --- | ---: | ---: | ---: |\n");
+	std::printf("\npathhas and the floor against /bin/true, taking turns\n\n"
+		    "| input | pathhas us | /bin/true us | floor us | ratio | "
+		    "floor's ratio |\n"
+		    "| --- | ---: | ---: | ---: | ---: | ---: |\n");
 	for (const input &in : inputs) {
 		const auto t = time_rounds(commands, in, runs);
-		std::vector<double> ratios;
-		for (size_t i = 0; i < t[0].size(); i++)
-			ratios.push_back(t[0][i] / t[1][i]);
-		std::printf("| %s | %.0f | %.0f | %.2f |\n", in.name,
-			    median(t[0]) * 1e6, median(t[1]) * 1e6,
-			    median(ratios));
+		std::printf("| %s | %.0f | %.0f | %.0f | %.2f | %.2f |\n",
+			    in.name, median(t[0]) * 1e6, median(t[1]) * 1e6,
+			    median(t[2]) * 1e6, median_ratio(t[0], t[1]),
+			    median_ratio(t[2], t[1]));
 	}
 }
 
@@ -127,9 +137,9 @@ static void count_instructions(const char *valgrind, const char *pathhas,
 
 int main(int argc, char *argv[])
 {
-	if (argc < 3) {
+	if (argc < 4) {
 		std::fprintf(stderr,
-			     "usage: compare_runs PATHHAS PYTHON3 [RUNS]\n"
+			     "usage: compare_runs PATHHAS FLOOR PYTHON3 [RUNS]\n"
 			     "       compare_runs PATHHAS --callgrind VALGRIND "
 			     "DIR\n");
 		return 2;
@@ -137,7 +147,7 @@ int main(int argc, char *argv[])
 	const bool callgrind = std::string(argv[2]) == "--callgrind";
 	if (callgrind && argc != 5)
 		return 2;
-	const int runs = argc > 3 && !callgrind ? std::atoi(argv[3]) : 1000;
+	const int runs = argc > 4 && !callgrind ? std::atoi(argv[4]) : 1000;
 	const std::vector<command> commands = {
 		{"pathhas", {argv[1]}},
 		{"/bin/true", {"/bin/true"}},
@@ -152,7 +162,7 @@ int main(int argc, char *argv[])
 		  "/bin/grep -qiF -- \"$d\"",
 		  "sh"}},
 		{"python3 -c",
-		 {argv[2], "-c",
+		 {argv[3], "-c",
 		  "import os, sys\n"
 		  "n = lambda b: b.replace(b' ', b'').replace(b'\\t', "
 		  "b'').upper()\n"
@@ -192,8 +202,8 @@ int main(int argc, char *argv[])
 				   {periodic, dense});
 		return 0;
 	}
-	against_true({commands[0], commands[1]}, {typical, periodic, dense},
-		     runs);
+	against_true({commands[0], commands[1], {"floor", {argv[2]}}},
+		     {typical, periodic, dense}, runs);
 	against_idioms(commands, {typical, dense}, runs);
 	return 0;
 }
