@@ -85,10 +85,11 @@ static double median_ratio(const std::vector<double> &a,
 static void against_true(const std::vector<command> &commands,
 			 const std::vector<input> &inputs, int runs)
 {
-	std::printf("\npathhas and the floor against /bin/true, taking turns\n\n"
-		    "| input | pathhas us | /bin/true us | floor us | ratio | "
-		    "floor's ratio |\n"
-		    "| --- | ---: | ---: | ---: | ---: | ---: |\n");
+	std::printf(
+		"\npathhas and the floor against /bin/true, taking turns\n\n"
+		"| input | pathhas us | /bin/true us | floor us | ratio | "
+		"floor's ratio |\n"
+		"| --- | ---: | ---: | ---: | ---: | ---: |\n");
 	for (const input &in : inputs) {
 		const auto t = time_rounds(commands, in, runs);
 		std::printf("| %s | %.0f | %.0f | %.0f | %.2f | %.2f |\n",
@@ -138,10 +139,11 @@ static void count_instructions(const char *valgrind, const char *pathhas,
 int main(int argc, char *argv[])
 {
 	if (argc < 4) {
-		std::fprintf(stderr,
-			     "usage: compare_runs PATHHAS FLOOR PYTHON3 [RUNS]\n"
-			     "       compare_runs PATHHAS --callgrind VALGRIND "
-			     "DIR\n");
+		std::fprintf(
+			stderr,
+			"usage: compare_runs PATHHAS FLOOR PYTHON3 [RUNS]\n"
+			"       compare_runs PATHHAS --callgrind VALGRIND "
+			"DIR\n");
 		return 2;
 	}
 	const bool callgrind = std::string(argv[2]) == "--callgrind";

@@ -120,9 +120,11 @@ TEST(pathhas, handles_the_largest_texts_linux_passes)
 // the copy moves from a buffer of its own to fresh pages and beyond.
 TEST(pathhas, copies_PATH_whole_at_every_size)
 {
-	for (size_t length : {2, 2046, 2047, 2048, 2049, 4095, 4096, 4097, 9000}) {
+	for (size_t length :
+	     {2, 2046, 2047, 2048, 2049, 4095, 4096, 4097, 9000}) {
 		SCOPED_TRACE(length);
-		const std::string path = "PATH=" + std::string(length - 1, 'a') + "b";
+		const std::string path =
+			"PATH=" + std::string(length - 1, 'a') + "b";
 		expect_runs({"last byte", {"AB"}, {path}, 0});
 		expect_runs({"past the end", {"BA"}, {path}, 3});
 	}

@@ -23,8 +23,9 @@ enum env_result env_copy(const char *name, char **copy)
 	if (size > sizeof short_copy) {
 		// Fresh pages, all faulted in by one call: one at a time, their
 		// faults cost more than the copy itself.
-		void *m = mmap(nullptr, size, PROT_READ | PROT_WRITE,
-			       MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+		void *m =
+			mmap(nullptr, size, PROT_READ | PROT_WRITE,
+			     MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
 		if (m == MAP_FAILED)
 			return env_no_memory;
 		p = static_cast<char *>(m);
