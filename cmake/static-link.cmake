@@ -66,7 +66,8 @@ endif()
 if(pathhas_static)
   # Headers, code and read-only data in one mapping, which one page fault
   # brings in whole: two faults fewer at every start. The code stays
-  # unwritable, the data unexecutable.
+  # unwritable and the writable data unexecutable; the read-only data is
+  # executable with the code.
   target_link_options(pathhas PRIVATE LINKER:-z,noseparate-code)
 else()
   # Nothing of the C++ runtime is used; do not load it at start-up.

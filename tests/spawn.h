@@ -13,7 +13,7 @@ struct run_result {
 
 // Runs the built pathhas with exactly these arguments after its name and
 // exactly this environment, stdin empty; with a data_limit, RLIMIT_DATA is
-// set to it in the child (memory for brk and malloc, not the stack).
+// set to it in the child (the heap and private mappings, not the stack).
 run_result run_pathhas(const std::vector<std::string> &args,
 		       const std::vector<std::string> &env,
 		       rlim_t data_limit = 0);
