@@ -16,6 +16,8 @@ import sys
 import tempfile
 import zipfile
 
+import wine_prefix
+
 def path(value):
     return [b"PATH=" + value]
 
@@ -253,15 +255,14 @@ def run_windows(wine, exe, work):
     cases = windows_cases()
     (work / "pathhas.exe").write_bytes(pathlib.Path(exe).read_bytes())
     (work / "CASES.BAT").write_bytes(batch(b"pathhas.exe", cases, windows_record))
-    env = dict(os.environ, WINEPREFIX=str(work / "prefix"), WINEDEBUG="-all")
-    quiet = dict(env=env, cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                 stdin=subprocess.DEVNULL, timeout=300)
-    subprocess.run([wine, "cmd", "/c", "CASES.BAT"], check=True, **quiet)
-    got = statuses((work / "R.TXT").read_bytes(), len(cases))
-    for winepath, arg, want in WINE_DIRECT:
-        quiet["env"] = dict(env, WINEPATH=winepath)
-        got.append(str(subprocess.run([wine, "pathhas.exe", arg], **quiet).returncode))
-        cases.append(([b"WINEPATH=" + winepath.encode()], arg.encode(), want))
+    quiet = dict(wine_prefix.QUIET, cwd=work)
+    with wine_prefix.waited_for(wine):
+        subprocess.run([wine, "cmd", "/c", "CASES.BAT"], env=wine_prefix.environment(), check=True, **quiet)
+        got = statuses((work / "R.TXT").read_bytes(), len(cases))
+        for winepath, arg, want in WINE_DIRECT:
+            env = wine_prefix.environment(WINEPATH=winepath)
+            got.append(str(subprocess.run([wine, "pathhas.exe", arg], env=env, **quiet).returncode))
+            cases.append(([b"WINEPATH=" + winepath.encode()], arg.encode(), want))
     return cases, got
 
 
@@ -307,10 +308,9 @@ def run_windows_exact(wine, exe, checked, driver, work):
     for name, source in (("pathhas.exe", exe), ("pathhas_checked.exe", checked), ("run_cases.exe", driver)):
         (work / name).write_bytes(pathlib.Path(source).read_bytes())
     (work / "CASES.DAT").write_bytes(data)
-    env = dict(os.environ, WINEPREFIX=str(work / "prefix"), WINEDEBUG="-all")
-    subprocess.run([wine, "run_cases.exe", "CASES.DAT", "R.TXT"], env=env, cwd=work,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                   stdin=subprocess.DEVNULL, timeout=300, check=True)
+    with wine_prefix.waited_for(wine):
+        subprocess.run([wine, "run_cases.exe", "CASES.DAT", "R.TXT"], env=wine_prefix.environment(), cwd=work,
+                       check=True, **wine_prefix.QUIET)
     got = statuses((work / "R.TXT").read_bytes(), len(WINDOWS_EXACT))
     return [([v.encode("utf-8", "backslashreplace") for v in variables], command_line.encode("utf-8", "backslashreplace"), want)
             for _, command_line, variables, want in WINDOWS_EXACT], got

@@ -24,6 +24,8 @@ import subprocess
 import sys
 import tempfile
 
+import wine_prefix
+
 MARKED = re.compile(r"<!-- example: (\S+) (.*?) -->\n```\w*\n(.*?)```", re.S)
 
 
@@ -75,12 +77,11 @@ def windows_path(path):
 
 def run_cmd(readme, wine, exe):
     failures = []
-    with tempfile.TemporaryDirectory() as tmp:
+    with tempfile.TemporaryDirectory() as tmp, wine_prefix.waited_for(wine):
         work = pathlib.Path(tmp)
         (work / "pathhas.exe").write_bytes(pathlib.Path(exe).read_bytes())
         # pathhas.exe is found through Path, as an installed one would be.
-        env = dict(os.environ, WINEPREFIX=str(work / "prefix"), WINEDEBUG="-all",
-                   WINEPATH=windows_path(work))
+        env = wine_prefix.environment(WINEPATH=windows_path(work))
         quiet = dict(env=env, cwd=work, stdin=subprocess.DEVNULL, timeout=300)
         subprocess.run([wine, "cmd", "/c", "mkdir", "C:\\Program Files\\Tool\\bin"],
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **quiet)
