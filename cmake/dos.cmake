@@ -1,7 +1,8 @@
 # PATHHAS.COM: the shared rules with the DOS start-up, arguments and
 # environment.
 enable_language(ASM)
-target_sources(pathhas PRIVATE src/dos/start.S src/dos/args.cpp src/dos/env_copy.cpp)
+target_sources(pathhas PRIVATE src/dos/start.S src/dos/args.cpp src/dos/env_copy.cpp
+  src/dos/strlen.cpp)
 set(com_script ${PROJECT_SOURCE_DIR}/src/dos/com.ld)
 target_link_options(pathhas PRIVATE -Wl,-T,${com_script})
 set_target_properties(pathhas PROPERTIES

@@ -3,22 +3,8 @@
 #include "word.h"
 
 // Two-Way string matching (Crochemore and Perrin, 1991), comparing a word at
-// a time where it can. Freestanding: the DOS build has no library to call.
-
-static size_t length(const unsigned char *s)
-{
-	const unsigned char *p = s;
-	// Bytes up to a word boundary, whole words up to the one that holds
-	// the zero, then its bytes.
-	for (; !is_aligned(p); p++)
-		if (*p == 0)
-			return static_cast<size_t>(p - s);
-	while (!has_byte(load_aligned(p), 0))
-		p += sizeof(word);
-	while (*p != 0)
-		p++;
-	return static_cast<size_t>(p - s);
-}
+// a time where it can. Freestanding but for strlen, which every platform's C
+// library or start-up gives: the DOS build has no library to call.
 
 // How many of the first n bytes of a and b are equal.
 static size_t equal_run(const unsigned char *a, const unsigned char *b,
@@ -41,25 +27,11 @@ static size_t equal_run(const unsigned char *a, const unsigned char *b,
 	return i;
 }
 
-// How many of the n bytes before a and before b are equal, from the back.
-static size_t equal_run_back(const unsigned char *a, const unsigned char *b,
-			     size_t n)
-{
-	size_t i = 0;
-	while (n - i >= sizeof(word) &&
-	       load(a - i - sizeof(word)) == load(b - i - sizeof(word)))
-		i += sizeof(word);
-	while (i < n && a[-1 - static_cast<ptrdiff_t>(i)] ==
-				b[-1 - static_cast<ptrdiff_t>(i)])
-		i++;
-	return i;
-}
-
 // Where the first byte c of s[0..n) is, or n when there is none.
 static size_t find_byte(const unsigned char *s, size_t n, unsigned char c)
 {
 	size_t i = 0;
-	while (n - i >= sizeof(word) && !has_byte(load(s + i), c))
+	while (n - i >= sizeof(word) && byte_flags(load(s + i), c) == 0)
 		i += sizeof(word);
 	while (i < n && s[i] != c)
 		i++;
@@ -89,8 +61,9 @@ static size_t find_pair(const unsigned char *s, size_t n, unsigned char c,
 }
 
 // Start of the maximal suffix of x[0..m) in byte order, or in the reverse
-// order when flip is 0xFF, and the period of that suffix.
-static size_t max_suffix(const unsigned char *x, size_t m, unsigned char flip,
+// order when order is 0xFF (every byte is xored with it), and the period of
+// that suffix.
+static size_t max_suffix(const unsigned char *x, size_t m, unsigned char order,
 			 size_t *period)
 {
 	// x[start..i) repeats with period p, and no suffix that begins before
@@ -101,18 +74,17 @@ static size_t max_suffix(const unsigned char *x, size_t m, unsigned char flip,
 		i += equal_run(x + i, x + i - p, m - i);
 		if (i == m)
 			break;
-		const unsigned char a = x[i] ^ flip, b = x[i - p] ^ flip;
+		const unsigned char a = x[i] ^ order, b = x[i - p] ^ order;
 		if (a < b) {
 			// Smaller: all of x[start..i] is one longer period.
 			i++;
 			p = i - start;
 		} else {
 			// Larger: the suffix at the same place in the last
-			// period wins, and is compared afresh.
+			// period wins, and is compared afresh. The run holds
+			// at least one period, so into >= p.
 			const size_t into = i - start;
-			start = i - (into < p       ? into
-				     : into < 2 * p ? into - p
-						    : into % p);
+			start = i - (into < 2 * p ? into - p : into % p);
 			i = start + 1;
 			p = 1;
 		}
@@ -126,8 +98,8 @@ bool text_contains(const char *text, const char *sought)
 	const unsigned char *y = reinterpret_cast<const unsigned char *>(text);
 	const unsigned char *x =
 		reinterpret_cast<const unsigned char *>(sought);
-	size_t m = length(x);
-	size_t n = length(y);
+	const size_t m = __builtin_strlen(sought);
+	const size_t n = __builtin_strlen(text);
 
 	if (m == 0)
 		return true;
@@ -136,18 +108,18 @@ bool text_contains(const char *text, const char *sought)
 
 	// Critical factorisation x = x[0..crit) x[crit..m): the later of the
 	// two maximal suffixes, with its period.
-	size_t per1, per2;
-	size_t crit1 = max_suffix(x, m, 0, &per1);
-	size_t crit2 = max_suffix(x, m, 0xFF, &per2);
-	size_t crit = crit1 > crit2 ? crit1 : crit2;
-	size_t per = crit1 > crit2 ? per1 : per2;
+	size_t period1, period2;
+	const size_t crit1 = max_suffix(x, m, 0, &period1);
+	const size_t crit2 = max_suffix(x, m, 0xFF, &period2);
+	const size_t crit = crit1 > crit2 ? crit1 : crit2;
+	const size_t period = crit1 > crit2 ? period1 : period2;
 
 	// A periodic text lets a shift by the period keep what matched; any
 	// other may be shifted past its longer half.
-	// per <= m - crit, so the comparison stays within x.
-	bool periodic = equal_run(x, x + per, crit) == crit;
-	if (!periodic)
-		per = (crit > m - crit ? crit : m - crit) + 1;
+	// period <= m - crit, so the comparison stays within x.
+	const bool periodic = equal_run(x, x + period, crit) == crit;
+	const size_t shift =
+		periodic ? period : (crit > m - crit ? crit : m - crit) + 1;
 
 	size_t mem = 0; // bytes at the front known to match after a shift
 	for (size_t j = 0; j <= n - m;) {
@@ -169,15 +141,15 @@ bool text_contains(const char *text, const char *sought)
 			}
 			continue;
 		}
-		// Left half, right to left.
-		i = crit;
-		if (i > mem)
-			i -= equal_run_back(x + i, y + j + i, i - mem);
-		if (i <= mem)
+		// Left half, past what is known to match: the order of its
+		// comparison does not matter, as any mismatch shifts by the
+		// same.
+		if (crit <= mem ||
+		    equal_run(x + mem, y + j + mem, crit - mem) == crit - mem)
 			return true;
-		j += per;
+		j += shift;
 		if (periodic)
-			mem = m - per;
+			mem = m - shift;
 	}
 	return false;
 }

@@ -18,7 +18,8 @@ static std::string reference_clean(const std::string &s)
 }
 
 // s cleaned in place and into a separate block of exactly its size, both
-// at the given alignment; the two must agree.
+// at the given alignment, and in place and into a separate block where the
+// zero is the last byte before a page that faults; all must agree.
 static std::string cleaned(const std::string &s, size_t offset = 0)
 {
 	exact_text in_place(s, offset), src(s, offset), dst(s.size(), offset);
@@ -26,6 +27,12 @@ static std::string cleaned(const std::string &s, size_t offset = 0)
 	path_clean(dst.data(), src.data());
 	EXPECT_STREQ(in_place.data(), dst.data());
 	EXPECT_EQ(std::string(src.data()), s) << "the source was written";
+	guarded_text guarded(s), guarded_src(s),
+		guarded_dst(std::string(s.size(), 'X'));
+	path_clean(guarded.data(), guarded.data());
+	path_clean(guarded_dst.data(), guarded_src.data());
+	EXPECT_STREQ(guarded.data(), dst.data());
+	EXPECT_STREQ(guarded_dst.data(), dst.data());
 	return dst.data();
 }
 

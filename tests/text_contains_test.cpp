@@ -37,11 +37,24 @@ TEST(text_contains, cases)
 		{"BABBABAABBABAA", "AABBABAA", true},
 		{"\x82\x90", "\x82", true},
 		{"\x82\x90", "\x83", false},
+		// A byte then that byte plus one: the word test flags a pair
+		// that is not there.
+		{"AAAAAAABCBB", "BB", true},
+		// Only the later of the two factorisations keeps the periodic
+		// test within the part.
+		{"BABBBBABABABBABBABAABAAABABBBBAB"
+		 "BABBBBABABABBABBABAABAAABABBBBAB",
+		 "BABBBBABABABBABBABAABAAABABBBBAB", true},
+		{"BABBBBABABABBABBABAABAAABABBBBAA",
+		 "BABBBBABABABBABBABAABAAABABBBBAB", false},
 	};
 	for (const auto &c : cases) {
 		SCOPED_TRACE(c.text + " / " + c.part);
 		exact_text text(c.text), part(c.part);
 		EXPECT_EQ(text_contains(text.data(), part.data()), c.found);
+		guarded_text guarded(c.text), guarded_part(c.part);
+		EXPECT_EQ(text_contains(guarded.data(), guarded_part.data()),
+			  c.found);
 	}
 }
 
@@ -56,7 +69,8 @@ static bool naive_contains(const char *text, size_t n, const char *part,
 
 // Every text against every part up to some length over a small alphabet:
 // the shapes that expose a wrong factorisation or shift. Bytes from 0x80 up
-// must order as unsigned in the factorisation. Each text lies in a heap
+// must order as unsigned in the factorisation, and B and C, which differ in
+// the lowest bit alone, in the reverse order too. Each text lies in a heap
 // block of exactly its size, so that a read past either end is seen by the
 // address checker.
 TEST(text_contains, agrees_with_naive_search_exhaustively)
@@ -69,7 +83,7 @@ TEST(text_contains, agrees_with_naive_search_exhaustively)
 	struct {
 		std::string alphabet;
 		size_t max_part, max_text;
-	} runs[] = {{"AB", 9, max_text}, {"A\x80\xff", 5, 8}};
+	} runs[] = {{"AB", 9, max_text}, {"A\x80\xff", 5, 8}, {"BC", 6, 10}};
 	for (const auto &r : runs) {
 		const std::string &abc = r.alphabet;
 		// The first word of t's length, and the one after it in order,
@@ -171,17 +185,28 @@ TEST(text_contains, agrees_with_naive_search_at_every_alignment)
 						if (miss < m)
 							text[at + miss] ^= 0x40;
 						exact_text t(text, align);
+						const bool found =
+							text.find(part) !=
+							std::string::npos;
 						ASSERT_EQ(
 							text_contains(t.data(),
 								      p.data()),
-							text.find(part) !=
-								std::string::
-									npos)
+							found)
 							<< "alignment " << align
 							<< ", part " << m
 							<< " at " << at
 							<< ", missed at "
 							<< miss;
+						// At the end of the text, where
+						// a runaway read goes on into a
+						// page that faults.
+						if (at + m < filler.size())
+							continue;
+						guarded_text gt(text), gp(part);
+						ASSERT_EQ(text_contains(
+								  gt.data(),
+								  gp.data()),
+							  found);
 					}
 			}
 }

@@ -12,10 +12,9 @@
 // The units lie in a heap block of exactly their size, terminator included,
 // as the result does, so that the address checker sees a read or write one
 // unit or byte past either.
-static std::string utf8(const std::vector<unsigned short> &units)
+static std::string utf8(const std::vector<wchar_t> &units)
 {
-	std::unique_ptr<unsigned short[]> text(
-		new unsigned short[units.size() + 1]);
+	std::unique_ptr<wchar_t[]> text(new wchar_t[units.size() + 1]);
 	std::copy(units.begin(), units.end(), text.get());
 	text[units.size()] = 0;
 	char *s = utf8_from_utf16(text.get());
@@ -30,7 +29,7 @@ static std::string utf8(const std::vector<unsigned short> &units)
 TEST(utf8_from_utf16, bounds)
 {
 	struct {
-		std::vector<unsigned short> in;
+		std::vector<wchar_t> in;
 		const char *out;
 	} cases[] = {
 		{{0x7F}, "\x7f"},
@@ -56,6 +55,8 @@ TEST(utf8_from_utf16, bounds)
 		{{0xDBFF, 0xDBFF}, "\xed\xaf\xbf\xed\xaf\xbf"},
 		{{0xDBFF, 0xE000}, "\xed\xaf\xbf\xee\x80\x80"},
 		{{0xD7FF, 0xDC00}, "\xed\x9f\xbf\xed\xb0\x80"},
+		{{0xDC01, 0xDC00}, "\xed\xb0\x81\xed\xb0\x80"},
+		{{0xD800, 0xE001}, "\xed\xa0\x80\xee\x80\x81"},
 	};
 	for (const auto &c : cases) {
 		SCOPED_TRACE(testing::PrintToString(c.in));
@@ -66,7 +67,7 @@ TEST(utf8_from_utf16, bounds)
 TEST(utf8_from_utf16, cases)
 {
 	struct {
-		std::vector<unsigned short> in;
+		std::vector<wchar_t> in;
 		const char *out;
 	} cases[] = {
 		{{}, ""},
@@ -96,6 +97,6 @@ TEST(utf8_from_utf16, keeps_every_unit_apart)
 {
 	std::set<std::string> seen;
 	for (unsigned u = 1; u <= 0xFFFF; u++)
-		seen.insert(utf8({static_cast<unsigned short>(u)}));
+		seen.insert(utf8({static_cast<wchar_t>(u)}));
 	EXPECT_EQ(seen.size(), 0xFFFFu);
 }

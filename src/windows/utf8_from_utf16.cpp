@@ -16,21 +16,28 @@ static bool is_low(unsigned long u)
 	return u >= 0xDC00 && u < 0xE000;
 }
 
-char *utf8_from_utf16(const unsigned short *text)
+// The unit at p, as a code point.
+static unsigned long unit(const wchar_t *p)
+{
+	return static_cast<unsigned long>(*p);
+}
+
+char *utf8_from_utf16(const wchar_t *text)
 {
 	// Room: three bytes a unit at most, so a pair's four fit in its six.
 	size_t size = 1;
-	for (const unsigned short *p = text; *p != 0; p++)
-		size += *p < 0x80 ? 1 : *p < 0x800 ? 2 : 3;
+	for (const wchar_t *p = text; *p != 0; p++)
+		size += unit(p) < 0x80 ? 1 : unit(p) < 0x800 ? 2 : 3;
 	char *utf8 = static_cast<char *>(malloc(size));
 	if (utf8 == nullptr)
 		return nullptr;
 
 	char *d = utf8;
-	for (const unsigned short *p = text; *p != 0; p++) {
-		unsigned long c = *p;
-		if (is_high(c) && is_low(p[1])) {
-			c = 0x10000 + ((c - 0xD800) << 10) + (p[1] - 0xDC00);
+	for (const wchar_t *p = text; *p != 0; p++) {
+		unsigned long c = unit(p);
+		if (is_high(c) && is_low(unit(p + 1))) {
+			c = 0x10000 + ((c - 0xD800) << 10) +
+			    (unit(p + 1) - 0xDC00);
 			p++;
 		}
 		if (c < 0x80) {

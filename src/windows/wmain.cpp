@@ -11,12 +11,6 @@
 
 int main(int argc, char *argv[]);
 
-// Windows' wide characters are UTF-16 units.
-static const unsigned short *units(const wchar_t *text)
-{
-	return reinterpret_cast<const unsigned short *>(text);
-}
-
 // Windows names its variables without regard to case, and calls this one
 // Path: the system's own lookup finds it under any spelling.
 enum env_result env_copy(const char *name, char **copy)
@@ -42,7 +36,7 @@ enum env_result env_copy(const char *name, char **copy)
 		return env_undefined;
 	if (value == nullptr)
 		return env_no_memory;
-	*copy = utf8_from_utf16(units(value));
+	*copy = utf8_from_utf16(value);
 	free(value);
 	return *copy != nullptr ? env_copied : env_no_memory;
 }
@@ -55,7 +49,7 @@ extern "C" int wmain(int argc, wchar_t *wargv[])
 	if (argv == nullptr)
 		return status_no_memory;
 	for (int i = 0; i < argc; i++)
-		if ((argv[i] = utf8_from_utf16(units(wargv[i]))) == nullptr)
+		if ((argv[i] = utf8_from_utf16(wargv[i])) == nullptr)
 			return status_no_memory;
 	argv[argc] = nullptr;
 	return main(argc, argv);
