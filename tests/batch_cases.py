@@ -199,53 +199,106 @@ DOS_EXACT = [
     (0, b" X", [b"PATH="], 3),
     (0, b" C:\\DOS", [b"PATH=", b"PATH=C:\\DOS"], 3),
     (0, b" C:\\DOS", [b"X=\x01\x7f\xff", b"PATH=C:\\DOS\x01"], 0),
+    # The length byte counts, whatever text follows it: (text, length).
+    # Cut at 5, and at 125 before a 126th byte; a claimed 127 or 255 cut
+    # at 126, with no CR in the tail to end it, and a blank as the 127th
+    # byte; a CR within the length ends the text.
+    (0, (b" C:\\XYZ", 5), [b"PATH=C:\\X"], 0),
+    (0, (b" C:\\" + b"M" * 121 + b"Z", 125), [b"PATH=C:\\" + b"M" * 121], 0),
+    (0, (b" C:\\" + b"M" * 123, 127), [b"PATH=C:\\" + b"M" * 122], 0),
+    (0, (b" C:\\" + b"M" * 123, 255), [b"PATH=C:\\" + b"M" * 122], 0),
+    (0, (b" C:\\" + b"M" * 122 + b" ", 255), [b"PATH=C:\\" + b"M" * 122], 0),
+    (0, (b" C:\\X\rY", 7), [b"PATH=C:\\X"], 0),
 ]
 
 # PATHHAS.COM in a free hole of so many KiB with a block right above it,
 # with a short PATH and one of 4 KiB, which no batch file can set. The
-# rules' answer is due wherever the copy fits; where it may not, 4 is
-# allowed too, and 15, DOS's own refusal to load the program, where the
-# hole cannot even hold it and its environment. Anything else fails, a
-# broken chain of memory blocks among it.
+# program and its stack take about 5.3 KiB: with the short PATH's copy
+# they fit from 6 KiB on, with BIG_PATH's from 16, and below 8 DOS cannot
+# even load the program beside BIG_PATH (15). Where they do not fit the
+# status is 4, and nothing outside the block may change: anything else
+# fails, a broken chain of memory blocks among it.
 CANNOT_EXEC = 15
 BIG_PATH = b"PATH=C:\\FIRST" + b"".join(b";C:\\%03d" % i + b"X" * 36 for i in range(98))
+SHORT_PATH = b"PATH=C:\\DOS;C:\\UTIL"
 
 
 def memory_cases():
     cases = []
-    for hole in (48, 32, 16, 8, 4):
+    for hole in (48, 32, 16, 12, 10, 8, 6, 5, 4):
         for variable, arg, answer in (
-                (b"PATH=C:\\DOS;C:\\UTIL", b" C:\\DOS", 0),
-                (b"PATH=C:\\DOS;C:\\UTIL", b" C:\\TOOLS", 3),
+                (SHORT_PATH, b" C:\\DOS", 0),
+                (SHORT_PATH, b" C:\\TOOLS", 3),
                 (BIG_PATH, b" c:\\097" + b"x" * 36, 0),
                 (BIG_PATH, b" C:\\TOOLS", 3)):
-            if variable != BIG_PATH:
-                allowed = (answer,) if hole >= 8 else (answer, 4)
-            elif hole >= 32:
-                allowed = (answer,)
-            else:
-                allowed = (answer, 4) if hole >= 16 else (answer, 4, CANNOT_EXEC)
-            cases.append((hole, arg, [variable], allowed))
+            fits = hole >= (16 if variable == BIG_PATH else 6)
+            loads = variable != BIG_PATH or hole >= 8
+            cases.append((hole, arg, [variable], (answer,) if fits else (4,) if loads else (4, CANNOT_EXEC)))
+    # An empty PATH needs a copy of one byte, whatever follows it.
+    cases.append((14, b" X", [b"PATH=", b"Z=" + b"Y" * 5998], (3,)))
     return cases
 
 
+# Where the copy stops fitting: in a hole of BOUNDARY_KIB, an environment
+# of one size, in which PATH takes n bytes and a second variable the rest,
+# so that the block left for the program stays the same. Its copy fits up
+# to some n and from one byte more does not; the rows of n are found by
+# search, first coarse, then byte by byte.
+BOUNDARY_KIB = 16
+BOUNDARY_ENV = 6000
+
+
+def boundary_cases(lengths):
+    return [(BOUNDARY_KIB, b" C:\\X", [b"PATH=C:\\" + b"X" * (n - 3), b"Z=" + b"Y" * (BOUNDARY_ENV - n)], None)
+            for n in lengths]
+
+
+def boundary(got):
+    """The last case that was answered, after which all are 4; None where
+    the statuses are not answers up to a point and 4 from there."""
+    answered = [g == "0" for g in got]
+    last = answered.index(False) - 1 if False in answered else len(got) - 1
+    if any(answered[last + 1:]) or any(g != "4" for g in got[last + 1:]):
+        return None
+    return last
+
+
 def run_dos_exact(dosbox, com, driver, work):
-    cases = DOS_EXACT + memory_cases()
-    data = b""
-    for hole, text, variables, _ in cases:
-        block = environment(variables)
-        data += struct.pack("<H", hole) + tail(text) + struct.pack("<H", len(block)) + block
+    def run(cases):
+        data = b""
+        for hole, text, variables, _ in cases:
+            block = environment(variables)
+            data += struct.pack("<H", hole) + tail(*text if isinstance(text, tuple) else (text,))
+            data += struct.pack("<H", len(block)) + block
+        (work / "CASES.DAT").write_bytes(data)
+        (work / "R.TXT").unlink(missing_ok=True)
+        return run_dosbox(dosbox, work, len(cases))
+
     (work / "PATHHAS.COM").write_bytes(pathlib.Path(com).read_bytes())
     (work / "RUNCASES.COM").write_bytes(pathlib.Path(driver).read_bytes())
-    (work / "CASES.DAT").write_bytes(data)
     (work / "CASES.BAT").write_bytes(b"RUNCASES CASES.DAT R.TXT\r\nEXIT\r\n")
-    got = run_dosbox(dosbox, work, len(cases))
-    return [(variables, text, want) for _, text, variables, want in cases], got
+    cases = DOS_EXACT + memory_cases()
+    coarse = list(range(16, BOUNDARY_ENV, 64))
+    got = run(cases + boundary_cases(coarse))
+    last = boundary(got[len(cases):])
+    fine = list(range(coarse[last], coarse[last] + 65)) if last is not None and last + 1 < len(coarse) else []
+    fine_got = run(boundary_cases(fine)) if fine else []
+    edge = boundary(fine_got) if fine else None
+    rows = [(variables, text, want) for _, text, variables, want in cases]
+    if edge is None or edge + 1 >= len(fine):
+        rows.append(([b"PATH of %d bytes or fewer" % BOUNDARY_ENV], b"the coarse boundary", "an edge"))
+        return rows, got[:len(cases)] + ["none: %s / %s" % (" ".join(got[len(cases):]), " ".join(fine_got))]
+    # The largest PATH that fits and one byte more, exactly.
+    for n, want in ((fine[edge], 0), (fine[edge + 1], 4)):
+        rows.append(([b"PATH of %d bytes" % n], b"C:\\X", want))
+    return rows, got[:len(cases)] + fine_got[edge:edge + 2]
 
 
 def run_dosbox(dosbox, work, count):
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", HOME=str(work))
-    subprocess.run([dosbox, "-noconsole", "-c", "mount c " + str(work), "-c", "c:", "-c", "CASES.BAT"],
+    # As fast as the host allows: the exact cases go through all of memory.
+    subprocess.run([dosbox, "-noconsole", "-c", "config -set cpu cycles=max", "-c", "mount c " + str(work), "-c", "c:",
+                    "-c", "CASES.BAT"],
                    env=env, cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                    stdin=subprocess.DEVNULL, timeout=300, check=True)
     return statuses((work / "R.TXT").read_bytes(), count)

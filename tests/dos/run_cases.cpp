@@ -20,6 +20,7 @@ enum failure {
 	cannot_exec = 15,
 	chain_broken = 16,
 	cannot_allocate_again = 17,
+	pattern_changed = 18,
 };
 
 extern "C" char __stack_top[];
@@ -117,6 +118,66 @@ static int last_status()
 	return ax & 0xFF;
 }
 
+// Sets every byte of the paras paragraphs from seg to the pattern, or
+// tells whether each still holds it, 32 KiB at a time.
+static bool pattern(unsigned short seg, unsigned short paras, bool set)
+{
+	const unsigned char pattern_byte = 0xA5;
+	while (paras != 0) {
+		const unsigned short n = paras < 0x800 ? paras : 0x800;
+		unsigned short cx = static_cast<unsigned short>(n * 16);
+		unsigned char differs = 0;
+		if (set)
+			asm volatile("pushw %%es\n\t"
+				     "movw %[seg], %%es\n\t"
+				     "xorw %%di, %%di\n\t"
+				     "rep stosb\n\t"
+				     "popw %%es"
+				     : "+c"(cx)
+				     : [seg] "r"(seg), "a"(pattern_byte)
+				     : "edi", "memory");
+		else
+			asm volatile("pushw %%es\n\t"
+				     "movw %[seg], %%es\n\t"
+				     "xorw %%di, %%di\n\t"
+				     "repe scasb\n\t"
+				     "setne %[differs]\n\t"
+				     "popw %%es"
+				     : "+c"(cx), [differs] "=q"(differs)
+				     : [seg] "r"(seg), "a"(pattern_byte)
+				     : "edi", "cc", "memory");
+		if (differs != 0)
+			return false;
+		seg = static_cast<unsigned short>(seg + n);
+		paras = static_cast<unsigned short>(paras - n);
+	}
+	return true;
+}
+
+// How many of the paras paragraphs from seg no longer hold the pattern, two
+// at the most, and where the first of them is.
+static int changed(unsigned short seg, unsigned short paras,
+		   unsigned short *first)
+{
+	// 4 KiB at a time, and a paragraph at a time where that changed.
+	int n = 0;
+	for (unsigned short p = 0; p < paras && n < 2; p += 0x100) {
+		const unsigned short end =
+			paras - p < 0x100
+				? paras
+				: static_cast<unsigned short>(p + 0x100);
+		if (pattern(static_cast<unsigned short>(seg + p),
+			    static_cast<unsigned short>(end - p), false))
+			continue;
+		for (unsigned short q = p; q < end && n < 2; q++)
+			if (!pattern(static_cast<unsigned short>(seg + q), 1,
+				     false) &&
+			    n++ == 0)
+				*first = static_cast<unsigned short>(seg + q);
+	}
+	return n;
+}
+
 static unsigned short paragraphs(unsigned long bytes)
 {
 	return static_cast<unsigned short>((bytes + 15) / 16);
@@ -182,13 +243,13 @@ static int run(unsigned short hole_kib, bool own_environment)
 
 	// All free memory taken, so that DOS can only use the hole; the
 	// largest block first.
-	unsigned short taken[16];
+	unsigned short taken[16], sizes[16];
 	int count = 0;
 	auto take_all = [&]() {
 		for (unsigned short largest;
 		     count < 16 && !allocate(0xFFFF, &largest) && largest != 0;)
 			if (allocate(largest, &taken[count]))
-				count++;
+				sizes[count++] = largest;
 	};
 	auto give_back = [&](int from) {
 		for (int i = from; i < count; i++)
@@ -216,7 +277,26 @@ static int run(unsigned short hole_kib, bool own_environment)
 	}
 	take_all();
 	release(hole);
+	// Every block we hold gets a pattern that only a write outside
+	// PATHHAS.COM's own memory can change.
+	pattern(above, 1, true);
+	for (int i = 1; i < count; i++)
+		pattern(taken[i], sizes[i], true);
 	status = exec(name, &block) ? last_status() : cannot_exec;
+	// DOS gave the program its first stack at offset 0xFFFE of its
+	// segment, wherever its block ends, and stored a word there: one
+	// paragraph 64 KiB past a paragraph of the hole may change, no more.
+	int n = 0;
+	unsigned short first = 0, at = 0;
+	n += changed(above, 1, &at);
+	first = n != 0 ? at : first;
+	for (int i = 1; i < count && n < 2; i++) {
+		const int more = changed(taken[i], sizes[i], &at);
+		first = n == 0 && more != 0 ? at : first;
+		n += more;
+	}
+	const bool kept = n == 0 || (n == 1 && first - hole >= 0x1000 &&
+				     first - hole < 0x1000 + hole_paras);
 
 	// The chain must be whole: the block above frees, and is had again.
 	unsigned short again;
@@ -226,7 +306,7 @@ static int run(unsigned short hole_kib, bool own_environment)
 		return cannot_allocate_again;
 	release(again);
 	give_back(1);
-	return status;
+	return kept ? status : pattern_changed;
 }
 
 static int read_file(int handle, void *buffer, unsigned short n)
