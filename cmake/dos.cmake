@@ -61,7 +61,7 @@ add_batch_cases(freedos dosbox ${package})
 # PATHHAS.COM started by the driver with exact command tails and
 # environments, and in small holes of memory.
 add_batch_cases(dos_exact dosbox $<TARGET_FILE:pathhas> $<TARGET_FILE:run_cases>)
-# The README's DOS batch example, as written there.
+# The DOS batch examples of the README and the manual, as written there.
 add_test(NAME readme_examples COMMAND Python3::Interpreter
-  ${PROJECT_SOURCE_DIR}/tests/readme_examples.py dos ${PROJECT_SOURCE_DIR}/README.md
-  ${dosbox_program} $<TARGET_FILE:pathhas>)
+  ${PROJECT_SOURCE_DIR}/tests/readme_examples.py dos ${dosbox_program} $<TARGET_FILE:pathhas>
+  ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/doc/pathhas.1)

@@ -1,5 +1,5 @@
 # Texts for DOS and Windows users, in CRLF: the manual page as plain text
-# of 80 columns, made from doc/pathhas.1 so that the two never drift, or a
+# of 78 columns, made from doc/pathhas.1 so that the two never drift, or a
 # text file as it is.
 #
 # add_plain_text(OUT MANUAL page) or add_plain_text(OUT TEXT file) makes

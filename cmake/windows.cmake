@@ -32,10 +32,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/batch-cases.cmake)
 add_batch_cases(windows wine $<TARGET_FILE:pathhas>)
 add_batch_cases(windows_exact wine $<TARGET_FILE:pathhas>
   $<TARGET_FILE:pathhas_checked> $<TARGET_FILE:run_cases>)
-# The README's cmd examples, as written there.
+# The cmd examples of the README and the manual, as written there.
 add_test(NAME readme_examples COMMAND Python3::Interpreter
-  ${PROJECT_SOURCE_DIR}/tests/readme_examples.py cmd ${PROJECT_SOURCE_DIR}/README.md
-  ${wine_program} $<TARGET_FILE:pathhas>)
+  ${PROJECT_SOURCE_DIR}/tests/readme_examples.py cmd ${wine_program} $<TARGET_FILE:pathhas>
+  ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/doc/pathhas.1)
 
 # One wine prefix for them all: making one takes longer than their runs.
 set(wine_tests windows_cases windows_exact_cases readme_examples)

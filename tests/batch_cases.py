@@ -72,6 +72,10 @@ def windows_cases():
     return SHARED + [
         (NO_PATH + [b"Path=C:\\DOS"], b"c:\\dos", 0),
         (NO_PATH + [b"Path=C:\\DOS"], b"C:\\UTIL", 3),
+        # The C runtime takes a backslash before a quote for a quote.
+        (path(b"C:\\TOOL\\"), b'"C:\\TOOL\\"', 3),
+        (path(b"C:\\TOOL\\"), b'"C:\\TOOL\\\\"', 0),
+        (path(b"C:\\TOOL\\"), b'"C:\\TOOL"', 0),
         (path(b"C:\\CAF\x90"), b"C:\\CAF\x82", 3),
         (path(b"C:\\CAF\x82"), b"c:\\caf\x82", 0),
     ]

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Runs the examples of README.md as they are written there, so that a
-changed example is a tested example. Each is marked in the README's source
-by a comment before its block:
+"""Runs the examples of README.md and of the manual page as they are
+written there, so that a changed example is a tested example. Each is
+marked in the source by a comment before its block, in the README an HTML
+comment, in the manual a roff one (.\\" example: ...):
 
   <!-- example: profile SHELLS DIR -->    run twice in a fresh shell of each
                                          of SHELLS: DIR is added by the first
-                                         run, and not again by the second
+                                         run, and not again by the second;
+                                         where PATH holds DIR already, both
+                                         leave it as it was
   <!-- example: guarded SHELLS DIR -->    the same, with pathhas installed
                                          and without, and never a message
   <!-- example: entry SHELLS DIR -->      prints "DIR is an entry"
@@ -13,9 +16,9 @@ by a comment before its block:
   <!-- example: cmd-entry DIR -->         as entry, in a cmd batch file
   <!-- example: dos DIR -->               as profile, in a DOS batch file
 
-usage: readme_examples.py shells README.md PATHHAS
-       readme_examples.py cmd README.md WINE pathhas.exe
-       readme_examples.py dos README.md DOSBOX PATHHAS.COM
+usage: readme_examples.py shells PATHHAS DOCUMENT...
+       readme_examples.py cmd WINE pathhas.exe DOCUMENT...
+       readme_examples.py dos DOSBOX PATHHAS.COM DOCUMENT...
 """
 import os
 import pathlib
@@ -27,12 +30,25 @@ import tempfile
 import wine_prefix
 
 MARKED = re.compile(r"<!-- example: (\S+) (.*?) -->\n```\w*\n(.*?)```", re.S)
+MARKED_PAGE = re.compile(r'^\.\\" example: (\S+) (.*?)\n\.Bd -literal[^\n]*\n(.*?)^\.Ed$', re.S | re.M)
+# What the manual's literal blocks escape.
+ROFF = (("\\e", "\\"), ("\\&", ""), ("\\(dq", '"'), ("\\-", "-"))
 
 
-def examples(readme, kinds):
-    for kind, rest, block in MARKED.findall(pathlib.Path(readme).read_text()):
-        if kind in kinds:
-            yield kind, rest, block
+def examples(documents, kinds):
+    for document in documents:
+        text = pathlib.Path(document).read_text()
+        if document.endswith(".md"):
+            found = MARKED.findall(text)
+        else:
+            found = []
+            for kind, rest, block in MARKED_PAGE.findall(text):
+                for escaped, plain in ROFF:
+                    block = block.replace(escaped, plain)
+                found.append((kind, rest, block))
+        for kind, rest, block in found:
+            if kind in kinds:
+                yield kind, rest, block
 
 
 def shell_command(shell, block, times):
@@ -44,10 +60,10 @@ def shell_command(shell, block, times):
     return start + ["-c", (block + '\nprintf "%s\\n" "$PATH"\n') * times]
 
 
-def run_shells(readme, pathhas):
+def run_shells(documents, pathhas):
     failures = []
     tool_dir = str(pathlib.Path(pathhas).resolve().parent)
-    for kind, rest, block in examples(readme, ("profile", "guarded", "entry")):
+    for kind, rest, block in examples(documents, ("profile", "guarded", "entry")):
         shells, directory = rest.split(" ", 1)
         for shell in shells.split(","):
             with tempfile.TemporaryDirectory() as home:
@@ -55,6 +71,8 @@ def run_shells(readme, pathhas):
                 paths = [tool_dir + ":/usr/bin:/bin"]
                 if kind == "guarded":
                     paths.append("/usr/bin:/bin")  # where pathhas is not installed
+                if kind != "entry":
+                    paths += [wanted + ":" + p for p in paths]  # where it is there already
                 for path in paths:
                     times = 1 if kind == "entry" else 2
                     r = subprocess.run(shell_command(shell, block, times), env={"HOME": home, "PATH": path},
@@ -63,6 +81,8 @@ def run_shells(readme, pathhas):
                     lines = r.stdout.splitlines()
                     if kind == "entry":
                         ok = "%s is an entry" % wanted in lines
+                    elif path.startswith(wanted + ":"):
+                        ok = lines == [path, path]  # left as it was
                     else:
                         # added by the first run, and not again by the second
                         ok = len(lines) == 2 and all(line.split(":").count(wanted) == 1 for line in lines)
@@ -75,7 +95,7 @@ def windows_path(path):
     return "Z:" + str(path).replace("/", "\\")
 
 
-def run_cmd(readme, wine, exe):
+def run_cmd(documents, wine, exe):
     failures = []
     with tempfile.TemporaryDirectory() as tmp, wine_prefix.waited_for(wine):
         work = pathlib.Path(tmp)
@@ -85,52 +105,63 @@ def run_cmd(readme, wine, exe):
         quiet = dict(env=env, cwd=work, stdin=subprocess.DEVNULL, timeout=300)
         subprocess.run([wine, "cmd", "/c", "mkdir", "C:\\Program Files\\Tool\\bin"],
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **quiet)
-        for n, (kind, directory, block) in enumerate(examples(readme, ("cmd", "cmd-entry"))):
+        n = 0
+        for kind, directory, block in examples(documents, ("cmd", "cmd-entry")):
             lines = block.splitlines()
-            body = lines if kind == "cmd-entry" else lines + ["echo %PATH%>R1.TXT"] + lines
-            name = "EX%d.BAT" % n
-            (work / name).write_bytes("\r\n".join(["@echo off"] + body + ["echo %PATH%>R2.TXT"]).encode() + b"\r\n")
-            r = subprocess.run([wine, "cmd", "/c", name], capture_output=True, **quiet)
-            out = r.stdout.decode("latin-1")
-            if kind == "cmd-entry":
-                ok = "%s is an entry" % directory in out.splitlines()
-            else:
-                # added by the first run, and not again by the second
-                ok = all([e.lower() for e in (work / r).read_bytes().decode("latin-1").strip().split(";")]
-                         .count(directory.lower()) == 1 for r in ("R1.TXT", "R2.TXT"))
-            if not ok:
-                failures.append("%s %s: out %r" % (kind, directory, out))
+            # As written, and where Path holds the directory already.
+            starts = [[]] if kind == "cmd-entry" else [[], ['set "PATH=%%PATH%%;%s"' % directory]]
+            for start in starts:
+                n += 1
+                body = lines if kind == "cmd-entry" else start + lines + ["echo %PATH%>R1.TXT"] + lines
+                name = "EX%d.BAT" % n
+                (work / name).write_bytes("\r\n".join(["@echo off"] + body + ["echo %PATH%>R2.TXT"]).encode() + b"\r\n")
+                r = subprocess.run([wine, "cmd", "/c", name], capture_output=True, **quiet)
+                out = r.stdout.decode("latin-1")
+                if kind == "cmd-entry":
+                    ok = "%s is an entry" % directory in out.splitlines()
+                else:
+                    # added once at most, and not again by the second run
+                    paths = [(work / r).read_bytes().decode("latin-1").strip() for r in ("R1.TXT", "R2.TXT")]
+                    ok = paths[0] == paths[1] and [e.lower() for e in paths[0].split(";")].count(directory.lower()) == 1
+                if not ok:
+                    failures.append("%s %s %s: out %r" % (kind, directory, start, out))
     return failures
 
 
-def run_dos(readme, dosbox, com):
+def run_dos(documents, dosbox, com):
     failures = []
-    for kind, directory, block in examples(readme, ("dos",)):
+    runs = [(directory, block, start) for _, directory, block in examples(documents, ("dos",))
+            # as written, and where PATH holds the directory already
+            for start in ([], ["SET PATH=%%PATH%%;%s" % directory])]
+    for directory, block, start in runs:
         with tempfile.TemporaryDirectory() as tmp:
             work = pathlib.Path(tmp)
             (work / "PATHHAS.COM").write_bytes(pathlib.Path(com).read_bytes())
             lines = block.splitlines()
-            (work / "EX.BAT").write_bytes("\r\n".join(
-                ["@ECHO OFF"] + lines + ["ECHO %PATH%>R1.TXT"] + lines + ["ECHO %PATH%>R2.TXT", "EXIT"]).encode() + b"\r\n")
+            body = ["@ECHO OFF"] + start + lines + ["ECHO %PATH%>R1.TXT"] + lines + ["ECHO %PATH%>R2.TXT", "EXIT"]
+            (work / "EX.BAT").write_bytes("\r\n".join(body).encode() + b"\r\n")
             env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", HOME=str(work))
             subprocess.run([dosbox, "-noconsole", "-c", "mount c " + str(work), "-c", "c:", "-c", "EX.BAT"],
                            env=env, cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                            stdin=subprocess.DEVNULL, timeout=300, check=True)
-            # added by the first run, and not again by the second
+            # added once at most, and not again by the second run
             paths = [(work / r).read_bytes().decode("latin-1").strip() for r in ("R1.TXT", "R2.TXT")]
-            if any(p.split(";").count(directory) != 1 for p in paths):
-                failures.append("%s %s: PATH %r" % (kind, directory, paths))
+            if paths[0] != paths[1] or paths[0].split(";").count(directory) != 1:
+                failures.append("dos %s %s: PATH %r" % (directory, start, paths))
     return failures
 
 
 def main():
-    kind, readme, *tools = sys.argv[1:]
+    kind, *rest = sys.argv[1:]
     runs = {"shells": run_shells, "cmd": run_cmd, "dos": run_dos}
     kinds = {"shells": ("profile", "guarded", "entry"), "cmd": ("cmd", "cmd-entry"), "dos": ("dos",)}
-    count = sum(1 for _ in examples(readme, kinds[kind]))
-    if count == 0:
-        sys.exit("no examples of kind %s in %s" % (kind, readme))
-    failures = runs[kind](readme, *tools)
+    tools = 1 if kind == "shells" else 2
+    documents = rest[tools:]
+    count = sum(1 for _ in examples(documents, kinds[kind]))
+    for document in documents:
+        if not any(True for _ in examples([document], kinds[kind])):
+            sys.exit("no examples of kind %s in %s" % (kind, document))
+    failures = runs[kind](documents, *rest[:tools])
     for f in failures:
         print(f)
     print("%d examples: %d passed, %d failed" % (count, count - min(count, len(failures)), len(failures)))
