@@ -4,6 +4,11 @@
 set(root "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr")
 set(doc "${root}/share/doc/pathhas")
 
+# What Debian's own packaging strips beside the symbols: the compilers'
+# version strings and the notes no tool reads.
+execute_process(COMMAND ${CPACK_PATHHAS_STRIP} --remove-section=.comment --remove-section=.note
+  "${root}/bin/pathhas" COMMAND_ERROR_IS_FATAL ANY)
+
 file(GLOB_RECURSE pages "${root}/share/man/*.1")
 foreach(page IN LISTS pages)
   execute_process(COMMAND gzip -9n "${page}" COMMAND_ERROR_IS_FATAL ANY)
@@ -22,12 +27,27 @@ string(REGEX REPLACE "^.*\n\n(Permission)" "\\1" license "${license}")
 string(REGEX REPLACE "\n+$" "" license "${license}")
 string(REPLACE "\n\n" "\n.\n" license "${license}")
 string(REPLACE "\n" "\n " license "${license}")
+# The C library linked into the program is musl, under the same licence.
+set(musl "")
+if(CPACK_PATHHAS_BUILT_USING MATCHES "^musl ")
+  set(musl "
+Files: usr/bin/pathhas
+Copyright: ${holder}
+           2005-2020 Rich Felker <dalias@aerifal.cx>
+           2005-2020 Many other contributors
+Comment: The program holds the code of musl, the C library it is linked
+ against statically; musl's copyright is as Debian's musl package gives it.
+License: Expat
+")
+endif()
 file(WRITE "${doc}/copyright" "\
 Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: pathhas
 
 Files: *
 Copyright: ${holder}
+License: Expat
+${musl}
 License: Expat
  ${license}
 ")

@@ -12,7 +12,6 @@ set_target_properties(pathhas PROPERTIES
 # every text in CRLF, and the sources in a zip of their own, since their
 # names are not 8.3.
 include(cmake/plain-text.cmake)
-include(cmake/release-date.cmake)
 configure_file(packaging/pathhas.lsm.in PATHHAS.LSM.in @ONLY)
 add_plain_text(PATHHAS.LSM TEXT ${CMAKE_CURRENT_BINARY_DIR}/PATHHAS.LSM.in)
 add_plain_text(PATHHAS.TXT MANUAL doc/pathhas.1)

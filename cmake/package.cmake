@@ -11,11 +11,18 @@ letters are ignored; the test is a plain substring search. Shell profiles
 and installers call it before they add a directory to PATH.")
 set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_PATHHAS_SOURCE "${PROJECT_SOURCE_DIR}")
+set(CPACK_PATHHAS_SOURCE_DATE_EPOCH ${pathhas_source_date_epoch})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-project.cmake)
 
 # The changelog's newest entry must be this version.
 file(STRINGS packaging/changelog newest LIMIT_COUNT 1)
 if(NOT newest MATCHES "^pathhas \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "packaging/changelog begins with '${newest}', not version ${PROJECT_VERSION}")
+endif()
+# So must the manual's footer.
+file(STRINGS doc/pathhas.1 footer REGEX "^\\.Os ")
+if(NOT footer STREQUAL ".Os pathhas ${PROJECT_VERSION}")
+  message(FATAL_ERROR "doc/pathhas.1 has '${footer}', not '.Os pathhas ${PROJECT_VERSION}'")
 endif()
 
 if(PATHHAS_DOS)
@@ -29,21 +36,18 @@ else()
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PATHHAS_MAINTAINER}")
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-stage.cmake)
+  set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-control.cmake)
+  set(CPACK_PATHHAS_STRIP ${CMAKE_STRIP})
   if(CMAKE_CROSSCOMPILING)
     set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${debian_arch})
   endif()
   if(pathhas_static)
     # A static program depends on nothing; Debian names the library built
-    # into it in Built-Using. CPack has no such field, so it takes the line
-    # after Source.
-    set(CPACK_DEBIAN_PACKAGE_SOURCE "pathhas\nBuilt-Using: ${pathhas_built_using}")
+    # into it in Built-Using.
+    set(CPACK_PATHHAS_BUILT_USING "${pathhas_built_using}")
     # Lintian takes a static-pie, an ELF shared object with no program
     # interpreter, for a library that names none of the libraries it needs.
-    if(pathhas_pie)
-      set(CPACK_PATHHAS_LINTIAN_TAG shared-library-lacks-prerequisites)
-    else()
-      set(CPACK_PATHHAS_LINTIAN_TAG statically-linked-binary)
-    endif()
+    set(CPACK_PATHHAS_LINTIAN_TAG shared-library-lacks-prerequisites)
   else()
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   endif()

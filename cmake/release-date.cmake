@@ -13,3 +13,15 @@ math(EXPR day "${CMAKE_MATCH_1} + 100")
 string(SUBSTRING ${month} 1 2 month)
 string(SUBSTRING ${day} 1 2 day)
 set(pathhas_release_date ${CMAKE_MATCH_3}-${month}-${day})
+
+# pathhas_source_date_epoch: the time every package and program says it
+# was made, so that two builds of one tree give the same bytes. Debian's
+# SOURCE_DATE_EPOCH where it is set, or else the changelog's date, as
+# Debian's own tools take it.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(pathhas_source_date_epoch $ENV{SOURCE_DATE_EPOCH})
+else()
+  execute_process(COMMAND date -u -d "${pathhas_release_date} 00:00:00" +%s
+    OUTPUT_VARIABLE pathhas_source_date_epoch OUTPUT_STRIP_TRAILING_WHITESPACE
+    COMMAND_ERROR_IS_FATAL ANY)
+endif()

@@ -1,20 +1,34 @@
 # pathhas.exe: the shared rules with the Windows start-up, which hands them
 # UTF-8. Linked statically, so that it needs no DLL beside it beyond those
-# every Windows has; it carries a version resource.
+# every Windows has; it carries a version resource and a manifest.
 enable_language(RC)
+configure_file(packaging/pathhas.manifest.in pathhas.manifest @ONLY)
 configure_file(packaging/pathhas.rc.in pathhas.rc @ONLY)
+# Hardening as on Linux; -static links its runtime in, so no DLL comes of it.
+target_compile_options(pathhas_options INTERFACE -fstack-protector-strong)
+target_link_options(pathhas_options INTERFACE -fstack-protector-strong)
 target_sources(pathhas PRIVATE src/windows/wmain.cpp src/windows/utf8_from_utf16.cpp
   ${CMAKE_CURRENT_BINARY_DIR}/pathhas.rc)
 target_link_options(pathhas PRIVATE -municode -static -s)
+# The linker writes the time of the link into the program, or
+# SOURCE_DATE_EPOCH where that is set.
+set_property(TARGET pathhas PROPERTY RULE_LAUNCH_LINK
+  "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${pathhas_source_date_epoch}")
 
-# The zip for Windows users: the program, the manual as README.txt and the
-# licence, both in CRLF.
+# The zip for Windows users: the program, the manual as README.txt, the
+# licence, and the notices of the mingw-w64 runtime linked into the
+# program, as Debian's package of it gives them, all in CRLF.
+set(runtime_notices /usr/share/doc/mingw-w64-x86-64-dev/copyright)
+if(NOT EXISTS ${runtime_notices})
+  message(FATAL_ERROR "no ${runtime_notices}: install mingw-w64-x86-64-dev")
+endif()
 include(cmake/plain-text.cmake)
 add_plain_text(README.txt MANUAL doc/pathhas.1)
 add_plain_text(LICENSE.txt TEXT LICENSE)
+add_plain_text(NOTICES.txt TEXT ${runtime_notices})
 install(TARGETS pathhas DESTINATION .)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
-  DESTINATION .)
+  ${CMAKE_CURRENT_BINARY_DIR}/NOTICES.txt DESTINATION .)
 
 # Test code, never packaged: the driver of the exact cases, and a build of
 # the tool whose allocations can be made to fail and are guarded.

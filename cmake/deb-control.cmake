@@ -1,0 +1,44 @@
+# Run by cpack on each .deb it made: the control fields it cannot write
+# itself. Installed-Size by dpkg's own rule, a KiB for each KiB or part of
+# one that a file takes and one for each directory; Multi-Arch: foreign, as
+# the packages of every architecture may call the tool; Built-Using, the C
+# library built into it. The control member is made again as reproducibly
+# as cpack made it.
+foreach(deb IN LISTS CPACK_PACKAGE_FILES)
+  set(work ${deb}.control)
+  file(REMOVE_RECURSE ${work})
+  file(MAKE_DIRECTORY ${work})
+  execute_process(COMMAND ar x ${deb} WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND tar xzf control.tar.gz WORKING_DIRECTORY ${work}
+    COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND tar tvzf data.tar.gz WORKING_DIRECTORY ${work}
+    OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+
+  set(kib 0)
+  string(REPLACE "\n" ";" entries "${listing}")
+  foreach(entry IN LISTS entries)
+    if(entry MATCHES "^d")
+      math(EXPR kib "${kib} + 1")
+    elseif(entry MATCHES "^[^ ]+ +[^ ]+ +([0-9]+) ")
+      math(EXPR kib "${kib} + (${CMAKE_MATCH_1} + 1023) / 1024")
+    endif()
+  endforeach()
+
+  file(READ ${work}/control control)
+  string(REGEX REPLACE "\nInstalled-Size: [0-9]+" "\nInstalled-Size: ${kib}" control "${control}")
+  string(REGEX REPLACE "\n+$" "\n" control "${control}")
+  string(APPEND control "Multi-Arch: foreign\n")
+  if(CPACK_PATHHAS_BUILT_USING)
+    string(APPEND control "Built-Using: ${CPACK_PATHHAS_BUILT_USING}\n")
+  endif()
+  file(WRITE ${work}/control "${control}")
+
+  execute_process(COMMAND tar --sort=name --mtime=@$ENV{SOURCE_DATE_EPOCH} --owner=0 --group=0
+      --numeric-owner -cf - ./control ./md5sums
+    COMMAND gzip -9n OUTPUT_FILE ${work}/control.tar.gz WORKING_DIRECTORY ${work}
+    COMMAND_ERROR_IS_FATAL ANY)
+  file(REMOVE ${deb})
+  execute_process(COMMAND ar rcD ${deb} debian-binary control.tar.gz data.tar.gz
+    WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
+  file(REMOVE_RECURSE ${work})
+endforeach()
