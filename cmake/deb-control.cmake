@@ -1,9 +1,10 @@
 # Run by cpack on each .deb it made: the control fields it cannot write
 # itself. Installed-Size by dpkg's own rule, a KiB for each KiB or part of
-# one that a file takes and one for each directory; Multi-Arch: foreign, as
-# the packages of every architecture may call the tool; Built-Using, the C
-# library built into it. The control member is made again as reproducibly
-# as cpack made it.
+# one that a file takes and one for each directory. For the tool,
+# Multi-Arch: foreign, as the packages of every architecture may call it,
+# and Built-Using, the C library built into it; for the bash builtin, whose
+# bash must be of its own architecture, its synopsis. The control member is
+# made again as reproducibly as cpack made it.
 foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   set(work ${deb}.control)
   file(REMOVE_RECURSE ${work})
@@ -27,9 +28,14 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   file(READ ${work}/control control)
   string(REGEX REPLACE "\nInstalled-Size: [0-9]+" "\nInstalled-Size: ${kib}" control "${control}")
   string(REGEX REPLACE "\n+$" "\n" control "${control}")
-  string(APPEND control "Multi-Arch: foreign\n")
-  if(CPACK_PATHHAS_BUILT_USING)
-    string(APPEND control "Built-Using: ${CPACK_PATHHAS_BUILT_USING}\n")
+  if(control MATCHES "\nPackage: pathhas-bash\n")
+    string(REGEX REPLACE "Description: [^\n]*" "Description: ${CPACK_PATHHAS_BASH_SYNOPSIS}"
+      control "${control}")
+  else()
+    string(APPEND control "Multi-Arch: foreign\n")
+    if(CPACK_PATHHAS_BUILT_USING)
+      string(APPEND control "Built-Using: ${CPACK_PATHHAS_BUILT_USING}\n")
+    endif()
   endif()
   file(WRITE ${work}/control "${control}")
 

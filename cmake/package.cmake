@@ -32,7 +32,31 @@ elseif(WIN32)
 else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_STRIP_FILES ON)
-  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  # One package for the tool and, where it is built, one for the bash
+  # builtin, which needs bash and its C library where the tool needs none.
+  set(CPACK_DEB_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENTS_ALL tool)
+  set(CPACK_DEBIAN_TOOL_PACKAGE_NAME pathhas)
+  set(CPACK_DEBIAN_TOOL_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_TOOL_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+  if(TARGET pathhas_bash)
+    list(APPEND CPACK_COMPONENTS_ALL bash)
+    set(CPACK_DEBIAN_BASH_PACKAGE_NAME pathhas-bash)
+    set(CPACK_DEBIAN_BASH_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_BASH_PACKAGE_SECTION shells)
+    set(CPACK_DEBIAN_BASH_PACKAGE_SHLIBDEPS ON)
+    # The loadable interface of the bash it was built against.
+    set(CPACK_DEBIAN_BASH_PACKAGE_DEPENDS "bash (>= 5.2), bash (<< 5.3)")
+    # cpack gives every package the tool's synopsis; deb-control.cmake
+    # puts this one's in its place.
+    set(CPACK_PATHHAS_BASH_SYNOPSIS "pathhas as a bash builtin, with no process at all")
+    set(CPACK_DEBIAN_BASH_DESCRIPTION "\
+A builtin of bash, loaded with enable -f, with the rules of the pathhas
+tool: pathhas DIR ends with status 0 when DIR occurs in the value of the
+shell's PATH and 3 when it does not, and prints nothing. A shell profile
+can ask it about each directory for the cost of a function call instead
+of a program's start.")
+  endif()
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PATHHAS_MAINTAINER}")
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-stage.cmake)

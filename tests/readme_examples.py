@@ -71,11 +71,17 @@ def run_shells(documents, pathhas):
                 paths = [tool_dir + ":/usr/bin:/bin"]
                 if kind == "guarded":
                     paths.append("/usr/bin:/bin")  # where pathhas is not installed
+                # The bash builtin, found where PATHHAS_LOADABLES says, where
+                # the tool is not.
+                env = {"HOME": home}
+                if shell == "bash" and "enable -f" in block and "PATHHAS_LOADABLES" in os.environ:
+                    env["BASH_LOADABLES_PATH"] = os.environ["PATHHAS_LOADABLES"]
+                    paths.append("/usr/bin:/bin")
                 if kind != "entry":
                     paths += [wanted + ":" + p for p in paths]  # where it is there already
                 for path in paths:
                     times = 1 if kind == "entry" else 2
-                    r = subprocess.run(shell_command(shell, block, times), env={"HOME": home, "PATH": path},
+                    r = subprocess.run(shell_command(shell, block, times), env=dict(env, PATH=path),
                                        capture_output=True, text=True, timeout=60, stdin=subprocess.DEVNULL)
                     what = "%s %s in %s with PATH=%s" % (kind, directory, shell, path)
                     lines = r.stdout.splitlines()
