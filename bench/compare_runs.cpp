@@ -86,9 +86,11 @@ static void against_true(const std::vector<command> &commands,
 			 const std::vector<input> &inputs, int runs)
 {
 	std::printf(
-		"\npathhas and the floor against /bin/true, taking turns\n\n"
-		"| input | pathhas us | /bin/true us | floor us | ratio | "
-		"floor's ratio |\n"
+		"\npathhas and the floor against /bin/true, taking turns: the "
+		"median time of each,\nand the median of the ratios round by "
+		"round\n\n"
+		"| input | pathhas us | /bin/true us | floor us | "
+		"pathhas / true | floor / true |\n"
 		"| --- | ---: | ---: | ---: | ---: | ---: |\n");
 	for (const input &in : inputs) {
 		const auto t = time_rounds(commands, in, runs);
@@ -102,7 +104,9 @@ static void against_true(const std::vector<command> &commands,
 static void against_idioms(const std::vector<command> &commands,
 			   const std::vector<input> &inputs, int runs)
 {
-	std::printf("\npathhas against the usual idioms, all taking turns\n\n"
+	std::printf("\npathhas against the usual idioms, all taking turns: "
+		    "the median time of each,\nand its ratio to the medians of "
+		    "/bin/true and pathhas\n\n"
 		    "| input | command | median us | x /bin/true | "
 		    "x pathhas |\n| --- | --- | ---: | ---: | ---: |\n");
 	for (const input &in : inputs) {
