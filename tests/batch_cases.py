@@ -291,7 +291,8 @@ def run_dos_exact(dosbox, com, driver, work):
     rows = [(variables, text, want) for _, text, variables, want in cases]
     if edge is None or edge + 1 >= len(fine):
         rows.append(([b"PATH of %d bytes or fewer" % BOUNDARY_ENV], b"the coarse boundary", "an edge"))
-        return rows, got[:len(cases)] + ["none: %s / %s" % (" ".join(got[len(cases):]), " ".join(fine_got))]
+        seen = " ".join(str(g) for g in got[len(cases):]), " ".join(str(g) for g in fine_got)
+        return rows, got[:len(cases)] + ["none: %s / %s" % seen]
     # The largest PATH that fits and one byte more, exactly.
     for n, want in ((fine[edge], 0), (fine[edge + 1], 4)):
         rows.append(([b"PATH of %d bytes" % n], b"C:\\X", want))
