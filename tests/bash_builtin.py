@@ -29,6 +29,9 @@ CASES = [
     ("PATH unchanged", 'PATH="/o pt/a\tb"; pathhas "/O PT/AB"; [ "$PATH" = "/o pt/a\tb" ]', 0),
     ("word unchanged", 'PATH=/A; w="/ a"; pathhas "$w"; [ "$w" = "/ a" ]', 0),
     ("high bytes", "PATH=$'/\\xe9'; pathhas $'/\\xc9'", 3),
+    # No memory for the copies: 4, and the shell runs on to its own exit.
+    ("no memory", 'printf -v PATH "%020000000d" 0; read -r pages _ </proc/$$/statm; '
+     'ulimit -v $((pages * 4 + 8192)); pathhas 0; s=$?; [ $s = 4 ] && exit 44; exit $s', 44),
     ("help", 'help pathhas | grep -q "Exit Status"', 0),
     ("unloads", 'enable -d pathhas && ! type pathhas 2>/dev/null', 0),
 ]
