@@ -2,8 +2,8 @@
 
 #include "word.h"
 
-// Freestanding but for strlen, which every platform's C library or start-up
-// gives: the DOS build has no library to call.
+// Freestanding but for strlen, which the C library gives, and on DOS, which
+// has none, the DOS layer.
 
 // What each byte becomes: a-z upper-cased, blank and tab zero (dropped),
 // every other byte itself.

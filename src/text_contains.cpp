@@ -3,8 +3,8 @@
 #include "word.h"
 
 // Two-Way string matching (Crochemore and Perrin, 1991), comparing a word at
-// a time where it can. Freestanding but for strlen, which every platform's C
-// library or start-up gives: the DOS build has no library to call.
+// a time where it can. Freestanding but for strlen, which the C library
+// gives, and on DOS, which has none, the DOS layer.
 
 // How many of the first n bytes of a and b are equal.
 static size_t equal_run(const unsigned char *a, const unsigned char *b,
