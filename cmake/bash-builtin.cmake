@@ -19,6 +19,7 @@ target_include_directories(pathhas_bash SYSTEM PRIVATE
 target_compile_definitions(pathhas_bash PRIVATE HAVE_CONFIG_H SHELL)
 target_link_libraries(pathhas_bash PRIVATE pathhas_rules pathhas_options)
 target_link_options(pathhas_bash PRIVATE LINKER:-z,relro,-z,now LINKER:--as-needed)
+# The rules go into this shared object too.
 set_property(TARGET pathhas_rules PROPERTY POSITION_INDEPENDENT_CODE ON)
 # bash finds it by the builtin's name: build/NAME/bash/pathhas here.
 set_target_properties(pathhas_bash PROPERTIES OUTPUT_NAME pathhas PREFIX "" SUFFIX ""

@@ -1,6 +1,17 @@
 # Run by cpack on the files staged for the .debs, one tree for each
 # package: what Debian asks of a package beyond what cmake --install puts
 # under a prefix. gzip -n keeps the packages reproducible.
+
+# The machine-readable copyright format, its licence text the one in
+# LICENSE from the permission notice on, indented, blank lines as " .".
+file(READ "${CPACK_PATHHAS_SOURCE}/LICENSE" license)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" holder "${license}")
+set(holder "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "^.*\n\n(Permission)" "\\1" license "${license}")
+string(REGEX REPLACE "\n+$" "" license "${license}")
+string(REPLACE "\n\n" "\n.\n" license "${license}")
+string(REPLACE "\n" "\n " license "${license}")
+
 foreach(component IN LISTS CPACK_COMPONENTS_ALL)
   set(tree "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/${component}")
   string(TOUPPER ${component} upper)
@@ -25,15 +36,6 @@ foreach(component IN LISTS CPACK_COMPONENTS_ALL)
   configure_file("${CPACK_PATHHAS_SOURCE}/packaging/changelog" "${doc}/changelog" COPYONLY)
   execute_process(COMMAND gzip -9n "${doc}/changelog" COMMAND_ERROR_IS_FATAL ANY)
 
-  # The machine-readable copyright format, its licence text the one in
-  # LICENSE from the permission notice on, indented, blank lines as " .".
-  file(READ "${CPACK_PATHHAS_SOURCE}/LICENSE" license)
-  string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" holder "${license}")
-  set(holder "${CMAKE_MATCH_1}")
-  string(REGEX REPLACE "^.*\n\n(Permission)" "\\1" license "${license}")
-  string(REGEX REPLACE "\n+$" "" license "${license}")
-  string(REPLACE "\n\n" "\n.\n" license "${license}")
-  string(REPLACE "\n" "\n " license "${license}")
   # The C library linked into the program is musl, under the same licence.
   set(musl "")
   if(package STREQUAL "pathhas" AND CPACK_PATHHAS_BUILT_USING MATCHES "^musl ")

@@ -53,7 +53,6 @@ add_test(NAME readme_examples COMMAND Python3::Interpreter
 
 # One wine prefix for them all: making one takes longer than their runs.
 set(wine_tests windows_cases windows_exact_cases readme_examples)
-set(wine_env WINEPREFIX=${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
 foreach(action make remove)
   add_test(NAME wine_prefix_${action} COMMAND Python3::Interpreter
     ${PROJECT_SOURCE_DIR}/tests/wine_prefix.py ${action} ${wine_program})
@@ -62,4 +61,4 @@ set_tests_properties(wine_prefix_make PROPERTIES FIXTURES_SETUP wine_prefix)
 set_tests_properties(wine_prefix_remove PROPERTIES FIXTURES_CLEANUP wine_prefix)
 set_tests_properties(${wine_tests} PROPERTIES FIXTURES_REQUIRED wine_prefix)
 set_tests_properties(${wine_tests} wine_prefix_make wine_prefix_remove PROPERTIES
-  ENVIRONMENT ${wine_env})
+  ENVIRONMENT WINEPREFIX=${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)

@@ -163,10 +163,11 @@ def main():
     kinds = {"shells": ("profile", "guarded", "entry"), "cmd": ("cmd", "cmd-entry"), "dos": ("dos",)}
     tools = 1 if kind == "shells" else 2
     documents = rest[tools:]
-    count = sum(1 for _ in examples(documents, kinds[kind]))
-    for document in documents:
-        if not any(True for _ in examples([document], kinds[kind])):
+    counts = [sum(1 for _ in examples([document], kinds[kind])) for document in documents]
+    for document, n in zip(documents, counts):
+        if n == 0:
             sys.exit("no examples of kind %s in %s" % (kind, document))
+    count = sum(counts)
     failures = runs[kind](documents, *rest[:tools])
     for f in failures:
         print(f)
