@@ -49,26 +49,33 @@ static int pathhas_builtin(WORD_LIST *list)
 	return status;
 }
 
-static char name[] = "pathhas";
-static char usage[] = "pathhas directory";
-static char line1[] = "Tell by exit status whether a directory occurs in PATH.";
-static char line2[] = "";
-static char line3[] =
-	"Blanks, tabs and the case of ASCII letters are ignored in both,";
-static char line4[] =
-	"and the test is a plain substring search of the shell's PATH,";
-static char line5[] = "exported or not. Prints nothing.";
-static char line6[] = "";
-static char line7[] = "Exit Status:";
-static char line8[] =
-	"0 if DIRECTORY occurs in PATH, 3 if it does not or PATH is";
-static char line9[] = "unset, 4 if there was no memory to compare them.";
-static char *doc[] = {line1, line2, line3, line4, line5,
-		      line6, line7, line8, line9, nullptr};
+// bash's struct takes its texts as char *, and never writes through them.
+static constexpr char *text(const char *s)
+{
+	return const_cast<char *>(s);
+}
+
+static char *doc[] = {
+	text("Tell by exit status whether a directory occurs in PATH."),
+	text(""),
+	text("Blanks, tabs and the case of ASCII letters are ignored in both,"),
+	text("and the test is a plain substring search of the shell's PATH,"),
+	text("exported or not. Prints nothing."),
+	text(""),
+	text("Exit Status:"),
+	text("0 if DIRECTORY occurs in PATH, 3 if it does not or PATH is"),
+	text("unset, 4 if there was no memory to compare them."),
+	nullptr,
+};
 
 // What bash looks for in the object it loads for the name pathhas.
 extern "C" {
 struct builtin pathhas_struct = {
-	name, pathhas_builtin, BUILTIN_ENABLED, doc, usage, nullptr,
+	text("pathhas"),           // name
+	pathhas_builtin,           // function
+	BUILTIN_ENABLED,           // flags
+	doc,                       // long_doc, for help
+	text("pathhas directory"), // short_doc, the usage
+	nullptr,                   // handle
 };
 }

@@ -6,6 +6,7 @@
 static unsigned char *const tail_length =
 	reinterpret_cast<unsigned char *>(0x80);
 static char *const tail = reinterpret_cast<char *>(0x81);
+static const unsigned char tail_most = 126;
 
 char *dos_argv[1 + 64 + 1];
 
@@ -20,7 +21,8 @@ static bool is_blank(char c)
 int dos_split_args(char *argv[])
 {
 	static char name[] = "PATHHAS";
-	const char *limit = tail + (*tail_length < 126 ? *tail_length : 126);
+	const char *limit =
+		tail + (*tail_length < tail_most ? *tail_length : tail_most);
 	const char *end = tail;
 	while (end < limit && *end != '\r')
 		end++;

@@ -15,6 +15,6 @@ SECTIONS
 		__bss_end = .;
 	}
 	/DISCARD/ : { *(.comment) *(.note*) *(.eh_frame*) }
-	__stack_top = ALIGN(__bss_end, 16) + 2048;
-	dos_free_start = __stack_top;
+	dos_stack_top = ALIGN(__bss_end, 16) + 2048;
+	dos_free_start = dos_stack_top;
 }

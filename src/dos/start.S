@@ -23,9 +23,9 @@ _start:
 1:
 	/* The image, its data and our own stack must fit in the block, or
 	   nothing past it may be touched: status 4, no memory. */
-	cmpl	$__stack_top, %ebx
+	cmpl	$dos_stack_top, %ebx
 	jb	no_memory
-	movl	$__stack_top, %esp
+	movl	$dos_stack_top, %esp
 	movl	%ebx, dos_block_end
 	xorl	%ebp, %ebp
 

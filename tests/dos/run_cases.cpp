@@ -23,7 +23,7 @@ enum failure {
 	pattern_changed = 18,
 };
 
-extern "C" char __stack_top[];
+extern "C" char dos_stack_top[];
 
 // Set by exec(), which needs it in our own segment after DOS returns.
 extern "C" unsigned long harness_saved_esp;
@@ -146,6 +146,8 @@ static bool pattern(unsigned short seg, unsigned short paras, bool set)
 				     : "+c"(cx), [differs] "=q"(differs)
 				     : [seg] "r"(seg), "a"(pattern_byte)
 				     : "edi", "cc", "memory");
+		// The checker cannot see that the asm sets it.
+		// cppcheck-suppress knownConditionTrueFalse
 		if (differs != 0)
 			return false;
 		seg = static_cast<unsigned short>(seg + n);
@@ -262,7 +264,7 @@ static int run(unsigned short hole_kib, bool own_environment)
 	// The hole is the front of the largest block; the block above it
 	// takes the first paragraph freed behind it.
 	const unsigned short hole = taken[0];
-	const unsigned short hole_paras = paragraphs(hole_kib * 1024ul);
+	const unsigned short hole_paras = paragraphs(hole_kib * 1024UL);
 	unsigned short above;
 	int status = 0;
 	if (!resize(hole, hole_paras))
@@ -326,7 +328,7 @@ int main(int argc, char *argv[])
 
 	// Keep only what this program needs: its image, data and stack.
 	if (!resize(our_segment(),
-		    paragraphs(reinterpret_cast<unsigned long>(__stack_top))))
+		    paragraphs(reinterpret_cast<unsigned long>(dos_stack_top))))
 		return 11;
 
 	unsigned char head[2 + 128 + 2];

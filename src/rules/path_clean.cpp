@@ -88,26 +88,28 @@ void path_clean(char *dst, const char *src)
 	const unsigned char *const end = s + __builtin_strlen(src);
 	unsigned char *d = reinterpret_cast<unsigned char *>(dst);
 
-	// d never passes s, and words are read whole before any of them is
-	// written, so in-place use is safe, and so is every store: a word
-	// stored at d lies within the source's length of dst.
+	// d never passes s, so every store lies within the source's length
+	// of dst, and in-place use is safe: a group kept whole is read before
+	// it is written, and otherwise, when word k of a group is read, d is
+	// at most k words past the group's start, so no store has reached it.
 
-	// Four words at a time, as one where none holds a byte below
-	// first_kept: the compiler may keep all four in one vector.
-	const size_t group = 4 * sizeof(word);
+	// A group of words at a time, as one where none holds a byte below
+	// first_kept: the compiler may keep them all in one vector.
+	const size_t words = 4;
+	const size_t group = words * sizeof(word);
 	for (; static_cast<size_t>(end - s) >= group; s += group) {
-		word w[4];
+		word w[words];
 		word below = 0;
-		for (size_t k = 0; k < 4; k++) {
+		for (size_t k = 0; k < words; k++) {
 			w[k] = load(s + k * sizeof(word));
 			below |= below_flags(w[k], first_kept);
 		}
 		if (below != 0) {
-			for (size_t k = 0; k < 4; k++)
+			for (size_t k = 0; k < words; k++)
 				d = clean_word(d, s + k * sizeof(word));
 			continue;
 		}
-		for (size_t k = 0; k < 4; k++)
+		for (size_t k = 0; k < words; k++)
 			store(d + k * sizeof(word), upper_word(w[k]));
 		d += group;
 	}

@@ -93,6 +93,8 @@ static size_t max_suffix(const unsigned char *x, size_t m, unsigned char order,
 	return start;
 }
 
+// The names are the algorithm's own: x is the text sought, of m bytes, y the
+// text searched, of n bytes, and x is tried at y + j.
 bool text_contains(const char *text, const char *sought)
 {
 	const unsigned char *y = reinterpret_cast<const unsigned char *>(text);
@@ -130,7 +132,9 @@ bool text_contains(const char *text, const char *sought)
 			j += i - crit + 1;
 			mem = 0;
 			// Only where the right half's first bytes are can x
-			// occur: go straight there.
+			// occur: go straight there. find_pair reads the byte
+			// after the last place it tries, y[n - m + crit + 1],
+			// which m - crit >= 2 keeps before y[n].
 			if (j <= n - m) {
 				const unsigned char *at = y + j + crit;
 				j += m - crit >= 2
@@ -147,6 +151,10 @@ bool text_contains(const char *text, const char *sought)
 		if (crit <= mem ||
 		    equal_run(x + mem, y + j + mem, crit - mem) == crit - mem)
 			return true;
+		// y[j + crit..j + m) matched the right half; shifted by the
+		// period, that is x[crit - period..m - period), the whole of
+		// x[0..m - period) since a critical split lies within the
+		// first period (crit <= period).
 		j += shift;
 		if (periodic)
 			mem = m - shift;
