@@ -5,13 +5,9 @@
 # Sanitizers need the system's C library, so a sanitized build stays
 # dynamic.
 #
-# Sets pathhas_static and sanitized, and for the package pathhas_built_using
-# (the C library inside the program, as Debian names it).
+# Sets pathhas_static, and for the package pathhas_built_using (the C
+# library inside the program, as Debian names it) and its copyright.
 set(pathhas_static OFF)
-set(sanitized OFF)
-if("${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS}" MATCHES "-fsanitize")
-  set(sanitized ON)
-endif()
 
 # Debian's musl-dev for the target: musl-dev here, musl-dev:arm64 and the
 # like, installable beside it, for a cross build.
@@ -30,10 +26,6 @@ if(EXISTS ${musl_lib}/musl-gcc.specs AND EXISTS ${musl_lib}/rcrt1.o
     AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT sanitized)
   set(static_possible ON)
 endif()
-# ON asks for a static build wherever one is possible, so that a configure
-# run again after musl is installed makes one.
-option(PATHHAS_STATIC "Link pathhas statically where the toolchain allows" ON)
-
 if(PATHHAS_STATIC AND static_possible)
   set(pathhas_static ON)
   message(STATUS "pathhas: static-pie, linked against musl")
@@ -46,6 +38,13 @@ if(PATHHAS_STATIC AND static_possible)
   execute_process(COMMAND dpkg-query -W -f=\${source:Version} ${musl_package}
     OUTPUT_VARIABLE musl_version COMMAND_ERROR_IS_FATAL ANY)
   set(pathhas_built_using "musl (= ${musl_version})")
+  # Its copyright holders, as the package's own copyright names them for
+  # all of its files, their lines as they stand there.
+  file(READ /usr/share/doc/musl-dev/copyright musl_copyright)
+  if(NOT musl_copyright MATCHES "\nFiles: \\*\nCopyright: ([^\n]*(\n [^\n]*)*)")
+    message(FATAL_ERROR "/usr/share/doc/musl-dev/copyright: no Copyright of Files: *")
+  endif()
+  set(pathhas_built_using_copyright "${CMAKE_MATCH_1}")
 elseif(PATHHAS_STATIC)
   message(STATUS "pathhas: dynamic, since a static build needs GCC, ${musl_package} and no sanitizer")
 else()

@@ -10,6 +10,8 @@ import re
 import subprocess
 import sys
 
+import report
+
 # (name, PATH, argument) for a size n; the largest PATH and argument
 # Linux passes are 128 KiB each, their zero included.
 SHAPES = [
@@ -35,7 +37,7 @@ def instructions(valgrind, pathhas, path, arg):
 
 def main():
     valgrind, pathhas = sys.argv[1:]
-    failed = 0
+    failures = []
     for name, path_of, arg_of in SHAPES:
         per_byte = []
         for n in SIZES:
@@ -44,10 +46,8 @@ def main():
             per_byte.append(count / (len(path) + len(arg)))
             print("%-20s n=%-6d %10d instructions, %5.2f a byte, status %d" % (name, n, count, per_byte[-1], status))
         if per_byte[-1] > MOST_PER_BYTE or per_byte[-1] > MOST_GROWTH * per_byte[0]:
-            failed += 1
-            print("  more than linear: %.2f then %.2f a byte" % tuple(per_byte))
-    print("%d passed, %d failed" % (len(SHAPES) - failed, failed))
-    sys.exit(1 if failed else 0)
+            failures.append("%s: more than linear: %.2f then %.2f a byte" % (name, *per_byte))
+    report.finish(failures, len(SHAPES), "shapes")
 
 
 if __name__ == "__main__":

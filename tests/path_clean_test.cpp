@@ -1,21 +1,11 @@
 #include "path_clean.h"
 
 #include "exact_text.h"
+#include "plain_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-
-// The rules as plainly as they can be written.
-static std::string reference_clean(const std::string &s)
-{
-	std::string out;
-	for (char c : s)
-		if (c != ' ' && c != '\t')
-			out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 32)
-						    : c;
-	return out;
-}
 
 // s cleaned in place and into a separate block of exactly its size, both
 // at the given alignment, and in place and into a separate block where the
@@ -38,7 +28,7 @@ static std::string cleaned(const std::string &s, size_t offset = 0)
 
 TEST(path_clean, cases)
 {
-	struct {
+	const struct {
 		const char *in, *out;
 	} cases[] = {
 		{"", ""},
@@ -63,8 +53,8 @@ TEST(path_clean, every_byte)
 	std::string all;
 	for (int b = 1; b <= 0xFF; b++)
 		all += static_cast<char>(b);
-	EXPECT_EQ(cleaned(all), reference_clean(all));
-	EXPECT_EQ(cleaned(all).size(), 253u);
+	EXPECT_EQ(cleaned(all), plain_clean(all));
+	EXPECT_EQ(cleaned(all).size(), 253U);
 }
 
 // The word-at-a-time path: every alignment and every length up to two
@@ -84,13 +74,13 @@ TEST(path_clean, agrees_with_the_rules_at_every_alignment)
 			std::string s;
 			for (size_t i = 0; i < len; i++)
 				s += base[(i + offset) % base.size()];
-			ASSERT_EQ(cleaned(s, offset), reference_clean(s));
+			ASSERT_EQ(cleaned(s, offset), plain_clean(s));
 			for (size_t at = 0; at < len; at++)
 				for (char c : odd) {
 					std::string t = s;
 					t[at] = c;
 					ASSERT_EQ(cleaned(t, offset),
-						  reference_clean(t))
+						  plain_clean(t))
 						<< "offset " << offset
 						<< ", length " << len
 						<< ", byte " << int(c) << " at "

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -72,8 +73,18 @@ TEST(pathhas, reads_only_the_variable_named_exactly_PATH)
 		expect_runs(c);
 }
 
+// Where something else starts the tool (a checker, an emulator, a shell
+// that stands in for it), that one rewrites the environment it passes on,
+// keeping one variable of each name, and any memory limit binds it first.
+static bool wrapped()
+{
+	return std::getenv("PATHHAS_WRAPPER") != nullptr;
+}
+
 TEST(pathhas, takes_the_first_of_two_PATHs)
 {
+	if (wrapped())
+		GTEST_SKIP() << "the wrapper keeps one PATH of the two";
 	const run_case cases[] = {
 		{"first of two", {"/A"}, {"PATH=/A", "PATH=/B"}, 0},
 		{"second of two", {"/B"}, {"PATH=/A", "PATH=/B"}, 3},
@@ -140,6 +151,9 @@ TEST(pathhas, reports_a_failed_copy_with_status_4)
 	GTEST_SKIP() << "the address checker's shadow memory is data too, "
 			"more than any limit leaves";
 #endif
+	if (wrapped())
+		GTEST_SKIP()
+			<< "the limit would bind the wrapper, not the tool";
 	const texts short_path = {"PATH=A"};
 	const texts long_path = {"PATH=" + std::string(100000, 'A')};
 	auto answers = [&](rlim_t limit) {

@@ -1,6 +1,7 @@
 #include "text_contains.h"
 
 #include "exact_text.h"
+#include "plain_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ TEST(text_contains, cases)
 {
 	const std::string periodic = std::string(300, 'A') + "B";
 	const std::string abab = "ABABABABABABABAB";
-	struct {
+	const struct {
 		std::string text, part;
 		bool found;
 	} cases[] = {
@@ -58,15 +59,6 @@ TEST(text_contains, cases)
 	}
 }
 
-static bool naive_contains(const char *text, size_t n, const char *part,
-			   size_t m)
-{
-	for (size_t at = 0; at + m <= n; at++)
-		if (std::memcmp(text + at, part, m) == 0)
-			return true;
-	return false;
-}
-
 // Every text against every part up to some length over a small alphabet:
 // the shapes that expose a wrong factorisation or shift. Bytes from 0x80 up
 // must order as unsigned in the factorisation, and B and C, which differ in
@@ -80,7 +72,7 @@ TEST(text_contains, agrees_with_naive_search_exhaustively)
 #else
 	const size_t max_text = 14;
 #endif
-	struct {
+	const struct {
 		std::string alphabet;
 		size_t max_part, max_text;
 	} runs[] = {{"AB", 9, max_text}, {"A\x80\xff", 5, 8}, {"BC", 6, 10}};
@@ -110,13 +102,12 @@ TEST(text_contains, agrees_with_naive_search_exhaustively)
 					exact_text text(n);
 					first(text);
 					do
-						ASSERT_EQ(
-							text_contains(
-								text.data(),
-								part.data()),
-							naive_contains(
-								text.data(), n,
-								part.data(), m))
+						ASSERT_EQ(text_contains(
+								  text.data(),
+								  part.data()),
+							  plain_contains(
+								  text.data(),
+								  part.data()))
 							<< text.data() << " / "
 							<< part.data();
 					while (next(text));
@@ -154,7 +145,7 @@ TEST(text_contains, agrees_with_naive_search_at_every_alignment)
 		[](size_t m, size_t align) {
 			std::string part;
 			for (size_t i = 0; i < m; i++)
-				part += (0x5A3C96E1u >> (i * 7 + align) % 32 &
+				part += (0x5A3C96E1U >> (i * 7 + align) % 32 &
 					 1)
 						? 'B'
 						: 'A';

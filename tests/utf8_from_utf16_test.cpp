@@ -1,4 +1,4 @@
-#include "windows/utf8_from_utf16.h"
+#include "utf8_from_utf16.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +24,22 @@ static std::string utf8(const std::vector<wchar_t> &units)
 	return out;
 }
 
-// Each bound of the encoding from both sides, each surrogate bound, and the
-// pairs at the corners of the surrogate ranges, with their exact bytes.
-TEST(utf8_from_utf16, bounds)
+// Plain texts; each bound of the encoding from both sides, each surrogate
+// bound, and the pairs at the corners of the surrogate ranges; lone and
+// misordered surrogates, which keep bytes of their own: all with their
+// exact bytes.
+TEST(utf8_from_utf16, bytes)
 {
-	struct {
+	const struct {
 		std::vector<wchar_t> in;
 		const char *out;
 	} cases[] = {
+		{{}, ""},
+		{{'C', ':', '\\'}, "C:\\"},
+		{{0xE9}, "\xc3\xa9"},
+		{{0x41C, 0x438, 0x440}, "\xd0\x9c\xd0\xb8\xd1\x80"},
+		{{0x6771}, "\xe6\x9d\xb1"},
+		{{0xD83D, 0xDE00}, "\xf0\x9f\x98\x80"},
 		{{0x7F}, "\x7f"},
 		{{0x80}, "\xc2\x80"},
 		{{0x7FF}, "\xdf\xbf"},
@@ -51,6 +59,7 @@ TEST(utf8_from_utf16, bounds)
 		 "\xed\xa0\x80"
 		 "A"},
 		{{'A', 0xDC00}, "A\xed\xb0\x80"},
+		{{0xDE00, 0xD83D}, "\xed\xb8\x80\xed\xa0\xbd"},
 		{{0xDC00, 0xDC00}, "\xed\xb0\x80\xed\xb0\x80"},
 		{{0xDBFF, 0xDBFF}, "\xed\xaf\xbf\xed\xaf\xbf"},
 		{{0xDBFF, 0xE000}, "\xed\xaf\xbf\xee\x80\x80"},
@@ -64,33 +73,6 @@ TEST(utf8_from_utf16, bounds)
 	}
 }
 
-TEST(utf8_from_utf16, cases)
-{
-	struct {
-		std::vector<wchar_t> in;
-		const char *out;
-	} cases[] = {
-		{{}, ""},
-		{{'C', ':', '\\'}, "C:\\"},
-		{{0xE9}, "\xc3\xa9"},
-		{{0x41C, 0x438, 0x440}, "\xd0\x9c\xd0\xb8\xd1\x80"},
-		{{0x6771}, "\xe6\x9d\xb1"},
-		{{0xFFFF}, "\xef\xbf\xbf"},
-		{{0xD83D, 0xDE00}, "\xf0\x9f\x98\x80"},
-		{{0xDBFF, 0xDFFF}, "\xf4\x8f\xbf\xbf"},
-		// Lone and misordered surrogates keep bytes of their own.
-		{{0xD800, 'A'},
-		 "\xed\xa0\x80"
-		 "A"},
-		{{0xDC00}, "\xed\xb0\x80"},
-		{{0xDE00, 0xD83D}, "\xed\xb8\x80\xed\xa0\xbd"},
-	};
-	for (const auto &c : cases) {
-		SCOPED_TRACE(c.out);
-		EXPECT_EQ(utf8(c.in), c.out);
-	}
-}
-
 // Different directories must never compare equal: no two units give the
 // same bytes.
 TEST(utf8_from_utf16, keeps_every_unit_apart)
@@ -98,5 +80,5 @@ TEST(utf8_from_utf16, keeps_every_unit_apart)
 	std::set<std::string> seen;
 	for (unsigned u = 1; u <= 0xFFFF; u++)
 		seen.insert(utf8({static_cast<wchar_t>(u)}));
-	EXPECT_EQ(seen.size(), 0xFFFFu);
+	EXPECT_EQ(seen.size(), 0xFFFFU);
 }

@@ -2,6 +2,7 @@
 // An input is two texts, a PATH value and a search text, split at its first
 // zero byte.
 #include "path_clean.h"
+#include "plain_rules.h"
 #include "text_contains.h"
 
 #include <cstdint>
@@ -9,26 +10,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-static std::string reference_clean(const std::string &s)
-{
-	std::string out;
-	for (char c : s) {
-		if (c == ' ' || c == '\t')
-			continue;
-		out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A')
-					    : c;
-	}
-	return out;
-}
-
-static bool reference_contains(const std::string &text, const std::string &part)
-{
-	for (size_t at = 0; at + part.size() <= text.size(); at++)
-		if (text.compare(at, part.size(), part) == 0)
-			return true;
-	return false;
-}
 
 // A buffer exactly as large as the text and its zero, so that the sanitizer
 // sees any read or write past it.
@@ -39,7 +20,7 @@ static std::vector<char> exact(const std::string &s)
 
 static void check_clean(const std::string &s)
 {
-	const std::string want = reference_clean(s);
+	const std::string want = plain_clean(s);
 	std::vector<char> in_place = exact(s);
 	path_clean(in_place.data(), in_place.data());
 	std::vector<char> src = exact(s), dst(s.size() + 1);
@@ -51,7 +32,7 @@ static void check_clean(const std::string &s)
 static void check_contains(const std::string &text, const std::string &part)
 {
 	std::vector<char> t = exact(text), p = exact(part);
-	if (text_contains(t.data(), p.data()) != reference_contains(text, part))
+	if (text_contains(t.data(), p.data()) != plain_contains(text, part))
 		std::abort();
 }
 
@@ -72,6 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	check_clean(text);
 	check_clean(part);
 	check_contains(text, part);
-	check_contains(reference_clean(text), reference_clean(part));
+	check_contains(plain_clean(text), plain_clean(part));
 	return 0;
 }

@@ -4,10 +4,12 @@ it was: each case a script run in a fresh bash that has loaded the
 builtin, with the status it must end with. PATH is the shell's own
 variable, exported or not, and no call may change it.
 
-usage: bash_builtin.py BASH LOADABLE PATHHAS
+usage: cases.py BASH LOADABLE PATHHAS
 """
 import subprocess
 import sys
+
+import report
 
 # (what, script, status); $TOOL is the tool, for what it answers instead.
 CASES = [
@@ -33,23 +35,22 @@ CASES = [
     ("no memory", 'printf -v PATH "%020000000d" 0; read -r pages _ </proc/$$/statm; '
      'ulimit -v $((pages * 4 + 8192)); pathhas 0; s=$?; [ $s = 4 ] && exit 44; exit $s', 44),
     ("help", 'help pathhas | grep -q "Exit Status"', 0),
-    ("unloads", 'enable -d pathhas && ! type pathhas 2>/dev/null', 0),
+    # Gone, whatever pathhas the machine has installed beside it.
+    ("unloads", 'enable -d pathhas && [ "$(type -t pathhas)" != builtin ]', 0),
 ]
 
 
 def main():
     bash, loadable, tool = sys.argv[1:]
-    failed = 0
+    failures = []
     for what, script, want in CASES:
         r = subprocess.run([bash, "--norc", "--noprofile", "-c", 'enable -f "$LOADABLE" pathhas || exit 90\n' + script],
                            env={"LOADABLE": loadable, "TOOL": tool, "PATH": "/usr/bin:/bin"},
                            capture_output=True, timeout=60)
         # Nothing is printed but what a case prints itself.
-        if r.returncode != want or (r.stderr and what != "unloads"):
-            failed += 1
-            print("%s: status %d, expected %d, err %r" % (what, r.returncode, want, r.stderr))
-    print("%d passed, %d failed" % (len(CASES) - failed, failed))
-    sys.exit(1 if failed else 0)
+        if r.returncode != want or r.stderr:
+            failures.append("%s: status %d, expected %d, err %r" % (what, r.returncode, want, r.stderr))
+    report.finish(failures, len(CASES), "cases")
 
 
 if __name__ == "__main__":

@@ -16,9 +16,9 @@ comment, in the manual a roff one (.\\" example: ...):
   <!-- example: cmd-entry DIR -->         as entry, in a cmd batch file
   <!-- example: dos DIR -->               as profile, in a DOS batch file
 
-usage: readme_examples.py shells PATHHAS DOCUMENT...
-       readme_examples.py cmd WINE pathhas.exe DOCUMENT...
-       readme_examples.py dos DOSBOX PATHHAS.COM DOCUMENT...
+usage: document_examples.py shells PATHHAS DOCUMENT...
+       document_examples.py cmd WINE pathhas.exe DOCUMENT...
+       document_examples.py dos DOSBOX PATHHAS.COM DOCUMENT...
 """
 import os
 import pathlib
@@ -27,7 +27,9 @@ import subprocess
 import sys
 import tempfile
 
-import wine_prefix
+import dosbox
+import report
+import wine
 
 MARKED = re.compile(r"<!-- example: (\S+) (.*?) -->\n```\w*\n(.*?)```", re.S)
 MARKED_PAGE = re.compile(r'^\.\\" example: (\S+) (.*?)\n\.Bd -literal[^\n]*\n(.*?)^\.Ed$', re.S | re.M)
@@ -62,6 +64,7 @@ def shell_command(shell, block, times):
 
 def run_shells(documents, pathhas):
     failures = []
+    n = 0
     tool_dir = str(pathlib.Path(pathhas).resolve().parent)
     for kind, rest, block in examples(documents, ("profile", "guarded", "entry")):
         shells, directory = rest.split(" ", 1)
@@ -80,6 +83,7 @@ def run_shells(documents, pathhas):
                 if kind != "entry":
                     paths += [wanted + ":" + p for p in paths]  # where it is there already
                 for path in paths:
+                    n += 1
                     times = 1 if kind == "entry" else 2
                     r = subprocess.run(shell_command(shell, block, times), env=dict(env, PATH=path),
                                        capture_output=True, text=True, timeout=60, stdin=subprocess.DEVNULL)
@@ -94,24 +98,22 @@ def run_shells(documents, pathhas):
                         ok = len(lines) == 2 and all(line.split(":").count(wanted) == 1 for line in lines)
                     if r.returncode != 0 or r.stderr or not ok:
                         failures.append("%s: status %d, out %r, err %r" % (what, r.returncode, r.stdout, r.stderr))
-    return failures
+    return n, failures
 
 
 def windows_path(path):
     return "Z:" + str(path).replace("/", "\\")
 
 
-def run_cmd(documents, wine, exe):
+def run_cmd(documents, runner, exe):
     failures = []
-    with tempfile.TemporaryDirectory() as tmp, wine_prefix.waited_for(wine):
+    n = 0
+    with tempfile.TemporaryDirectory() as tmp, wine.waited_for(runner):
         work = pathlib.Path(tmp)
         (work / "pathhas.exe").write_bytes(pathlib.Path(exe).read_bytes())
         # pathhas.exe is found through Path, as an installed one would be.
-        env = wine_prefix.environment(WINEPATH=windows_path(work))
-        quiet = dict(env=env, cwd=work, stdin=subprocess.DEVNULL, timeout=300)
-        subprocess.run([wine, "cmd", "/c", "mkdir", "C:\\Program Files\\Tool\\bin"],
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **quiet)
-        n = 0
+        found = dict(WINEPATH=windows_path(work))
+        wine.run(runner, ["cmd", "/c", "mkdir", "C:\\Program Files\\Tool\\bin"], work, **found)
         for kind, directory, block in examples(documents, ("cmd", "cmd-entry")):
             lines = block.splitlines()
             # As written, and where Path holds the directory already.
@@ -121,8 +123,7 @@ def run_cmd(documents, wine, exe):
                 body = lines if kind == "cmd-entry" else start + lines + ["echo %PATH%>R1.TXT"] + lines
                 name = "EX%d.BAT" % n
                 (work / name).write_bytes("\r\n".join(["@echo off"] + body + ["echo %PATH%>R2.TXT"]).encode() + b"\r\n")
-                r = subprocess.run([wine, "cmd", "/c", name], capture_output=True, **quiet)
-                out = r.stdout.decode("latin-1")
+                out = wine.run(runner, ["cmd", "/c", name], work, capture=True, **found).stdout.decode("latin-1")
                 if kind == "cmd-entry":
                     ok = "%s is an entry" % directory in out.splitlines()
                 else:
@@ -131,10 +132,10 @@ def run_cmd(documents, wine, exe):
                     ok = paths[0] == paths[1] and [e.lower() for e in paths[0].split(";")].count(directory.lower()) == 1
                 if not ok:
                     failures.append("%s %s %s: out %r" % (kind, directory, start, out))
-    return failures
+    return n, failures
 
 
-def run_dos(documents, dosbox, com):
+def run_dos(documents, runner, com):
     failures = []
     runs = [(directory, block, start) for _, directory, block in examples(documents, ("dos",))
             # as written, and where PATH holds the directory already
@@ -146,33 +147,27 @@ def run_dos(documents, dosbox, com):
             lines = block.splitlines()
             body = ["@ECHO OFF"] + start + lines + ["ECHO %PATH%>R1.TXT"] + lines + ["ECHO %PATH%>R2.TXT", "EXIT"]
             (work / "EX.BAT").write_bytes("\r\n".join(body).encode() + b"\r\n")
-            env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", HOME=str(work))
-            subprocess.run([dosbox, "-noconsole", "-c", "mount c " + str(work), "-c", "c:", "-c", "EX.BAT"],
-                           env=env, cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                           stdin=subprocess.DEVNULL, timeout=300, check=True)
+            dosbox.run(runner, work, "EX.BAT")
             # added once at most, and not again by the second run
             paths = [(work / r).read_bytes().decode("latin-1").strip() for r in ("R1.TXT", "R2.TXT")]
             if paths[0] != paths[1] or paths[0].split(";").count(directory) != 1:
                 failures.append("dos %s %s: PATH %r" % (directory, start, paths))
-    return failures
+    return len(runs), failures
+
+
+KINDS = {"shells": ("profile", "guarded", "entry"), "cmd": ("cmd", "cmd-entry"), "dos": ("dos",)}
 
 
 def main():
     kind, *rest = sys.argv[1:]
     runs = {"shells": run_shells, "cmd": run_cmd, "dos": run_dos}
-    kinds = {"shells": ("profile", "guarded", "entry"), "cmd": ("cmd", "cmd-entry"), "dos": ("dos",)}
     tools = 1 if kind == "shells" else 2
     documents = rest[tools:]
-    counts = [sum(1 for _ in examples([document], kinds[kind])) for document in documents]
-    for document, n in zip(documents, counts):
-        if n == 0:
+    for document in documents:
+        if next(examples([document], KINDS[kind]), None) is None:
             sys.exit("no examples of kind %s in %s" % (kind, document))
-    count = sum(counts)
-    failures = runs[kind](documents, *rest[:tools])
-    for f in failures:
-        print(f)
-    print("%d examples: %d passed, %d failed" % (count, count - min(count, len(failures)), len(failures)))
-    sys.exit(1 if failures else 0)
+    count, failures = runs[kind](documents, *rest[:tools])
+    report.finish(failures, count)
 
 
 if __name__ == "__main__":

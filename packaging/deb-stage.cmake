@@ -42,8 +42,7 @@ foreach(component IN LISTS CPACK_COMPONENTS_ALL)
     set(musl "
 Files: usr/bin/pathhas
 Copyright: ${holder}
-           2005-2020 Rich Felker <dalias@aerifal.cx>
-           2005-2020 Many other contributors
+           ${CPACK_PATHHAS_BUILT_USING_COPYRIGHT}
 Comment: The program holds the code of musl, the C library it is linked
  against statically; musl's copyright is as Debian's musl package gives it.
 License: Expat

@@ -1,0 +1,45 @@
+# The .debs: one for the tool and, where it is built, one for the bash
+# builtin, which needs bash and its C library where the tool needs none.
+set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL tool)
+set(CPACK_DEBIAN_TOOL_PACKAGE_NAME pathhas)
+set(CPACK_DEBIAN_TOOL_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_TOOL_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+if(TARGET pathhas_bash)
+  list(APPEND CPACK_COMPONENTS_ALL bash)
+  set(CPACK_DEBIAN_BASH_PACKAGE_NAME pathhas-bash)
+  set(CPACK_DEBIAN_BASH_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_BASH_PACKAGE_SECTION shells)
+  set(CPACK_DEBIAN_BASH_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_BASH_PACKAGE_DEPENDS "${pathhas_bash_depends}")
+  # cpack gives every package the tool's synopsis; deb-control.cmake
+  # puts this one's in its place.
+  set(CPACK_PATHHAS_BASH_SYNOPSIS "pathhas as a bash builtin, with no process at all")
+  set(CPACK_DEBIAN_BASH_DESCRIPTION "\
+A builtin of bash, loaded with enable -f, with the rules of the pathhas
+tool: pathhas DIR ends with status 0 when DIR occurs in the value of the
+shell's PATH and 3 when it does not, and prints nothing. A shell profile
+can ask it about each directory for the cost of a function call instead
+of a program's start.")
+endif()
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PATHHAS_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-stage.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-control.cmake)
+set(CPACK_PATHHAS_STRIP ${CMAKE_STRIP})
+if(CMAKE_CROSSCOMPILING)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${debian_arch})
+endif()
+if(pathhas_static)
+  # A static program depends on nothing; Debian names the library built
+  # into it in Built-Using, and its copyright goes beside the tool's.
+  set(CPACK_PATHHAS_BUILT_USING "${pathhas_built_using}")
+  set(CPACK_PATHHAS_BUILT_USING_COPYRIGHT "${pathhas_built_using_copyright}")
+  # Lintian takes a static-pie, an ELF shared object with no program
+  # interpreter, for a library that names none of the libraries it needs.
+  set(CPACK_PATHHAS_LINTIAN_TAG shared-library-lacks-prerequisites)
+else()
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+endif()

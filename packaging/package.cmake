@@ -1,0 +1,39 @@
+# What users download: .debs of the Linux builds and a zip of the Windows
+# build, made by cpack in the build folder or by the package presets, and
+# the FreeDOS package, which the DOS build makes itself.
+
+# The changelog's newest entry must be this version, and so must the
+# manual's footer.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog newest LIMIT_COUNT 1)
+if(NOT newest MATCHES "^pathhas \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog begins with '${newest}', not version ${PROJECT_VERSION}")
+endif()
+file(STRINGS doc/pathhas.1 footer REGEX "^\\.Os ")
+if(NOT footer STREQUAL ".Os pathhas ${PROJECT_VERSION}")
+  message(FATAL_ERROR "doc/pathhas.1 has '${footer}', not '.Os pathhas ${PROJECT_VERSION}'")
+endif()
+
+# What the release tools read of this build, as shell assignments.
+file(WRITE ${PROJECT_BINARY_DIR}/release.env
+  "version=${PROJECT_VERSION}\nsource_date_epoch=${pathhas_source_date_epoch}\n")
+
+include(${CMAKE_CURRENT_LIST_DIR}/plain-text.cmake)
+if(pathhas_platform STREQUAL dos)
+  include(${CMAKE_CURRENT_LIST_DIR}/dos.cmake)
+  return()
+endif()
+
+set(CPACK_PACKAGE_NAME pathhas)
+set(CPACK_PACKAGE_VENDOR "The pathhas project")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION "\
+pathhas DIR ends with status 0 when DIR occurs in the value of PATH and
+3 when it does not, and prints nothing. Blanks, tabs and the case of ASCII
+letters are ignored; the test is a plain substring search. Shell profiles
+and installers call it before they add a directory to PATH.")
+set(CPACK_PACKAGE_CHECKSUM SHA256)
+set(CPACK_PATHHAS_SOURCE "${PROJECT_SOURCE_DIR}")
+set(CPACK_PATHHAS_SOURCE_DATE_EPOCH ${pathhas_source_date_epoch})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-project.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/${pathhas_platform}.cmake)
+include(CPack)

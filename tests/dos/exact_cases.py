@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""PATHHAS.COM started by RUNCASES.COM under DOSBox, with exact command
+tails and environment blocks, which no batch file can write, and in small
+holes of memory.
+
+usage: exact_cases.py DOSBOX PATHHAS.COM RUNCASES.COM
+"""
+import dataclasses
+import pathlib
+import struct
+import sys
+import tempfile
+
+import batch
+import dosbox
+import report
+
+
+@dataclasses.dataclass
+class Run:
+    tail: bytes  # the text of the command tail, as typed after the name
+    variables: list  # the environment block's strings
+    allowed: set  # the statuses it may end with
+    hole: int = 0  # a free hole of so many KiB to run in; 0 for all memory
+    claimed: int = None  # the tail's length byte, where it is not its text's
+
+    def record(self):
+        """The run as RUNCASES.COM reads it: the hole, the 128 bytes of
+        the PSP's command tail (its length, its text, CR), the length of
+        the environment block and the block."""
+        length = len(self.tail) if self.claimed is None else self.claimed
+        tail = (bytes([length]) + self.tail + b"\r" + bytes(128))[:128]
+        block = b"".join(v + b"\0" for v in self.variables) + b"\0"
+        return struct.pack("<H", self.hole) + tail + struct.pack("<H", len(block)) + block
+
+
+T40 = b"C:\\" + b"L" * 37  # 40 bytes: a tail cut at 32 loses its end
+T125 = b"C:\\" + b"M" * 122  # 125: the longest argument after a blank
+DOS = [b"PATH=C:\\DOS"]
+# (tail, variables, status)
+EXACT = [
+    # The tail: blanks and tabs part the arguments.
+    (b" " + T40 + b"Z", [b"PATH=" + T40 + b"Q"], 3),
+    (b" " + T40, [b"PATH=" + T40 + b"Q"], 0),
+    (b" " + T125[:-1] + b"Z", [b"PATH=" + T125[:-1] + b"Q"], 3),
+    (b" X\tY", DOS, 0),
+    (b"X\tY", DOS, 0),
+    (b"X\t\tY", DOS, 0),
+    (b"C:\\DOS", DOS, 0),
+    (b"", DOS, 0),
+    (b"", [], 3),
+    (b" C:\\\x01DOS", [b"PATH=C:\\\x01DOS"], 0),
+    (b" C:\\\x01DOS", DOS, 3),
+    (b" C:\\DOS", DOS, 0),
+    # The environment: only the first variable named exactly PATH counts,
+    # the first of the block included; its value starts after the =.
+    (b" C:\\DOS", [b"ZZZZ=C:\\DOS"], 3),
+    (b" C:\\DOS", [b"AAAA=C:\\DOS"], 3),
+    (b" C:\\DOS", [b"PATH1=C:\\DOS"], 3),
+    (b" C:\\DOS", [b"PAT=C:\\DOS", b"PATHX=C:\\DOS", b"path=C:\\DOS"], 3),
+    (b" H", DOS, 3),
+    (b" =C:", DOS, 3),
+    (b" C:", DOS, 0),
+    (b" C:\\DOS", DOS + [b"X=1"], 0),
+    (b" C:\\A", [b"PATH=C:\\A", b"PATH=C:\\B"], 0),
+    (b" C:\\B", [b"PATH=C:\\A", b"PATH=C:\\B"], 3),
+    (b"", [b"PATH="], 0),
+    (b" X", [b"PATH="], 3),
+    (b" C:\\DOS", [b"PATH=", b"PATH=C:\\DOS"], 3),
+    (b" C:\\DOS", [b"X=\x01\x7f\xff", b"PATH=C:\\DOS\x01"], 0),
+]
+# (tail, its length byte, variables, status): the length byte counts,
+# whatever text follows it. Cut at 5, and at 125 before a 126th byte; a
+# claimed 127 or 255 cut at 126, with no CR in the tail to end it, and a
+# blank as the 127th byte; a CR within the length ends the text.
+CLAIMED = [
+    (b" C:\\XYZ", 5, [b"PATH=C:\\X"], 0),
+    (b" C:\\" + b"M" * 121 + b"Z", 125, [b"PATH=C:\\" + b"M" * 121], 0),
+    (b" C:\\" + b"M" * 123, 127, [b"PATH=C:\\" + b"M" * 122], 0),
+    (b" C:\\" + b"M" * 123, 255, [b"PATH=C:\\" + b"M" * 122], 0),
+    (b" C:\\" + b"M" * 122 + b" ", 255, [b"PATH=C:\\" + b"M" * 122], 0),
+    (b" C:\\X\rY", 7, [b"PATH=C:\\X"], 0),
+]
+
+# PATHHAS.COM in a free hole of so many KiB with a block right above it,
+# with a short PATH and one of 4 KiB, which no batch file can set. The
+# program and its stack take about 5.3 KiB: with the short PATH's copy
+# they fit from 6 KiB on, with BIG_PATH's from 16, and below 8 DOS cannot
+# even load the program beside BIG_PATH (15). Where they do not fit the
+# status is 4, and nothing outside the block may change: anything else
+# fails, a broken chain of memory blocks among it.
+CANNOT_EXEC = 15
+BIG_PATH = b"PATH=C:\\FIRST" + b"".join(b";C:\\%03d" % i + b"X" * 36 for i in range(98))
+SHORT_PATH = b"PATH=C:\\DOS;C:\\UTIL"
+
+
+def memory_runs():
+    runs = []
+    for hole in (48, 32, 16, 12, 10, 8, 6, 5, 4):
+        for variable, tail, answer in (
+                (SHORT_PATH, b" C:\\DOS", 0),
+                (SHORT_PATH, b" C:\\TOOLS", 3),
+                (BIG_PATH, b" c:\\097" + b"x" * 36, 0),
+                (BIG_PATH, b" C:\\TOOLS", 3)):
+            fits = hole >= (16 if variable == BIG_PATH else 6)
+            loads = variable != BIG_PATH or hole >= 8
+            allowed = {answer} if fits else {4} if loads else {4, CANNOT_EXEC}
+            runs.append(Run(tail, [variable], allowed, hole))
+    # An empty PATH needs a copy of one byte, whatever follows it.
+    runs.append(Run(b" X", [b"PATH=", b"Z=" + b"Y" * 5998], {3}, 14))
+    return runs
+
+
+# Where the copy stops fitting: in a hole of BOUNDARY_KIB, an environment
+# of one size, in which PATH takes n bytes and a second variable the rest,
+# so that the block left for the program stays the same. Its copy fits up
+# to some n and from one byte more does not; the runs of n are found by
+# search, first coarse, then byte by byte.
+BOUNDARY_KIB = 16
+BOUNDARY_ENV = 6000
+
+
+def boundary_runs(lengths):
+    return [Run(b" C:\\X", [b"PATH=C:\\" + b"X" * (n - 3), b"Z=" + b"Y" * (BOUNDARY_ENV - n)], {0, 4}, BOUNDARY_KIB)
+            for n in lengths]
+
+
+def last_answered(got):
+    """The last run that was answered, after which all are 4; None where
+    the statuses are not answers up to a point and 4 from there."""
+    answered = [g == "0" for g in got]
+    last = answered.index(False) - 1 if False in answered else len(got) - 1
+    if any(answered[last + 1:]) or any(g != "4" for g in got[last + 1:]):
+        return None
+    return last
+
+
+def main():
+    runner, com, driver = sys.argv[1:]
+    with tempfile.TemporaryDirectory() as tmp:
+        work = pathlib.Path(tmp)
+
+        def statuses(runs):
+            (work / "CASES.DAT").write_bytes(b"".join(r.record() for r in runs))
+            (work / "R.TXT").unlink(missing_ok=True)
+            dosbox.run(runner, work, "CASES.BAT")
+            return batch.statuses((work / "R.TXT").read_bytes(), len(runs))
+
+        (work / "PATHHAS.COM").write_bytes(pathlib.Path(com).read_bytes())
+        (work / "RUNCASES.COM").write_bytes(pathlib.Path(driver).read_bytes())
+        (work / "CASES.BAT").write_bytes(b"RUNCASES CASES.DAT R.TXT\r\nEXIT\r\n")
+        runs = ([Run(tail, variables, {want}) for tail, variables, want in EXACT]
+                + [Run(tail, variables, {want}, claimed=claimed) for tail, claimed, variables, want in CLAIMED]
+                + memory_runs())
+        coarse = list(range(16, BOUNDARY_ENV, 64))
+        got = statuses(runs + boundary_runs(coarse))
+        failures = ["run %d: tail %.70r, %.70r in %d KiB: status %s, expected %s"
+                    % (n, r.tail, r.variables, r.hole, g, sorted(r.allowed))
+                    for n, (r, g) in enumerate(zip(runs, got)) if g not in [str(a) for a in r.allowed]]
+
+        # The largest PATH that fits and one byte more, exactly.
+        last = last_answered(got[len(runs):])
+        fine = list(range(coarse[last], coarse[last] + 65)) if last is not None and last + 1 < len(coarse) else []
+        fine_got = statuses(boundary_runs(fine)) if fine else []
+        edge = last_answered(fine_got) if fine else None
+        if edge is None or edge + 1 >= len(fine):
+            failures.append("no edge where the copy of PATH stops fitting: %s / %s"
+                            % (" ".join(map(str, got[len(runs):])), " ".join(map(str, fine_got))))
+        print("PATH fits in %d KiB up to %s bytes" % (BOUNDARY_KIB, fine[edge] if edge is not None else "?"))
+    report.finish(failures, len(runs) + 1)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,74 @@
+"""Cases run from a batch file, one after the other, under DOSBox or wine's
+cmd: each sets its variables with SET, runs the program with its command
+tail as typed, and records the status it ended with in R.TXT as "N
+STATUS". The cases both platforms share are here too.
+
+A case is (assignments made with SET before the run; command tail; status).
+"""
+
+
+def path(value):
+    return [b"PATH=" + value]
+
+
+# Neither DOS nor cmd can hold an empty PATH: SET PATH= removes it.
+NO_PATH = [b"PATH="]
+# A PATH of about 600 bytes, past what one command line can set.
+LONG_PATH = [b"PATH=C:\\FIRST"] + [b"PATH=%PATH%;C:\\" + b"%02d" % i + b"X" * 40 for i in range(14)]
+
+SHARED = [
+    (path(b"C:\\DOS;C:\\UTIL"), b"c:\\dos", 0),
+    (path(b"C:\\DOS\\BIN"), b"C:\\DOS", 0),
+    (path(b"C:\\DOS;C:\\UTIL"), b"C:\\TOOLS", 3),
+    (path(b"C:\\ DOS;C:\\UTIL"), b"C:\\DOS", 0),
+    (path(b"C:\\DOS;C:\\UTIL"), b"S;C:", 0),
+    (path(b"C:\\DOS;C:\\UTIL"), b"c:\\util\\", 3),
+    (path(b"C:\\DOS"), b'" \t "', 0),
+    (path(b"C:\\DOS"), b'""', 0),
+    (path(b"C:\\DOS"), b"", 0),
+    (path(b"C:\\DOS"), b"X Y", 0),
+    (path(b"C:\\DOS"), b"X\tY Z", 0),
+    (path(b"C:\\DOS"), b'"C:\\DOS  "', 0),
+    (path(b"C:\\DOS"), b"C:\\DOS\\BIN", 3),
+    (path(b"C:\\MYDIR"), b'"C:\\MY DIR"', 0),
+    (path(b"C:\\DOS"), b'"C:\\NO SUCH"', 3),
+    (path(b"C:\\MYDIR"), b'C:\\MY" "DIR', 0),
+    (path(b"C:\\DOS"), b'C:\\MY" "DIR', 3),
+    (NO_PATH, b"C:\\DOS", 3),
+    (NO_PATH, b"", 3),
+    (NO_PATH, b"C:\\DOS C:\\UTIL", 3),
+    (NO_PATH + [b"XPATH=C:\\DOS", b"PATHX=C:\\DOS"], b"C:\\DOS", 3),
+    ([b"PATHX=C:\\UTIL", b"PATH=C:\\DOS"], b"C:\\DOS", 0),
+    (LONG_PATH, b"c:\\13" + b"x" * 40, 0),
+    (LONG_PATH, b"c:\\first;c:\\00x", 0),
+    (LONG_PATH, b"c:\\14" + b"x" * 40, 3),
+]
+
+
+def batch(program, cases, record, last=()):
+    """A batch file that runs every case with program and records its
+    status with the lines record(n) gives for case n, then clears what
+    the case set, PATH apart, which the next case sets anew."""
+    lines = [b"@ECHO OFF"]
+    for n, (sets, tail, _) in enumerate(cases):
+        lines += [b"SET " + s for s in sets] + [program + (b" " + tail if tail else b"")] + record(n)
+        names = {s.split(b"=")[0] for s in sets} - {b"PATH"}
+        lines += [b"SET " + name + b"=" for name in sorted(names)]
+    return b"\r\n".join(lines + list(last)) + b"\r\n"
+
+
+def statuses(results, count):
+    """The status of each of count cases from the lines "N STATUS" of
+    results, None for a case with none."""
+    got = [None] * count
+    for line in results.decode("latin-1").splitlines():
+        words = line.split()
+        if len(words) == 2 and words[0].isdigit() and int(words[0]) < count:
+            got[int(words[0])] = words[1]
+    return got
+
+
+def failures(cases, got):
+    """A line for each case whose status is not the one it wants."""
+    return ["case %d: %.70r, tail %.70r: status %s, expected %s" % (n, sets, tail, status, want)
+            for n, ((sets, tail, want), status) in enumerate(zip(cases, got)) if status != str(want)]
