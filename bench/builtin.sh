@@ -8,6 +8,7 @@
 # drops out.
 #
 # usage: builtin.sh BASH LOADABLE PATHHAS [CALLS]
+set -u # not -e: the calls timed end with status 3
 bash=$1 loadable=$2 tool=$3 calls=${4:-20000}
 PATH=/home/user/.local/bin:/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin:/usr/games:/usr/local/games:/snap/bin
 dir=/opt/tool/bin

@@ -27,10 +27,9 @@ struct input {
 
 static double run_seconds(std::vector<std::string> argv, char *const envp[])
 {
-	std::vector<char *> p;
-	for (auto &a : argv)
-		p.push_back(a.data());
-	p.push_back(nullptr);
+	std::vector<char *> p(argv.size() + 1, nullptr);
+	std::transform(argv.begin(), argv.end(), p.begin(),
+		       [](std::string &a) { return a.data(); });
 	timespec t0, t1;
 	clock_gettime(CLOCK_MONOTONIC, &t0);
 	pid_t pid;
@@ -153,7 +152,15 @@ int main(int argc, char *argv[])
 	const bool callgrind = std::string(argv[2]) == "--callgrind";
 	if (callgrind && argc != 5)
 		return 2;
-	const int runs = argc > 4 && !callgrind ? std::atoi(argv[4]) : 1000;
+	const long asked = argc > 4 && !callgrind
+				   ? std::strtol(argv[4], nullptr, 10)
+				   : 1000;
+	if (asked <= 0 || asked > 1000000) {
+		std::fprintf(stderr,
+			     "compare_runs: RUNS must be 1 to 1000000\n");
+		return 2;
+	}
+	const int runs = static_cast<int>(asked);
 	const std::vector<command> commands = {
 		{"pathhas", {argv[1]}},
 		{"/bin/true", {"/bin/true"}},

@@ -1,6 +1,8 @@
 /* The floor for a start-up: a static program that only makes the exit
  * system call, so that the bare cost of an exec on this machine is timed
  * beside pathhas. */
+/* The entry the linker looks for: there is no C library to call main. */
+/* NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp) */
 void _start(void)
 {
 #if defined(__x86_64__)

@@ -5,15 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
 static std::vector<char *> pointers(std::vector<std::string> &texts)
 {
-	std::vector<char *> p;
-	for (auto &t : texts)
-		p.push_back(t.data());
-	p.push_back(nullptr);
+	std::vector<char *> p(texts.size() + 1, nullptr);
+	std::transform(texts.begin(), texts.end(), p.begin(),
+		       [](std::string &t) { return t.data(); });
 	return p;
 }
 

@@ -47,7 +47,7 @@ void *checked_malloc(size_t size)
 	static long made, fail_at = -1;
 	if (fail_at < 0) {
 		const char *n = getenv("PATHHAS_FAIL_ALLOC");
-		fail_at = n != nullptr ? atol(n) : 0;
+		fail_at = n != nullptr ? strtol(n, nullptr, 10) : 0;
 		atexit(check_guards);
 	}
 	if (++made == fail_at)
