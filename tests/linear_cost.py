@@ -20,6 +20,11 @@ SHAPES = [
     ("ba... in a...", lambda n: "a" * 2 * n, lambda n: "b" + "a" * n),
     ("periodic near miss", lambda n: "AB" * n, lambda n: "ab" * (n // 2) + "B"),
     ("blank-dense", lambda n: "a" * 2 * n, lambda n: "a " * (n // 2) + "b"),
+    # A pair found far ahead, then a shift of one: the scan to it must not
+    # start again from each new place.
+    ("CAB in A...AB", lambda n: "A" * 2 * n + "AB", lambda n: "CAB"),
+    # A left half longer than the right: the shift must pass the left.
+    ("A...AB in A...CB...", lambda n: "A" * (n - 1) + "C" + "B" * n, lambda n: "A" * n + "B"),
 ]
 SIZES = (16000, 64000)
 MOST_PER_BYTE = 20.0  # instructions a byte of PATH and argument, as the release build runs

@@ -34,6 +34,10 @@ CASES = [
     # No memory for the copies: 4, and the shell runs on to its own exit.
     ("no memory", 'printf -v PATH "%020000000d" 0; read -r pages _ </proc/$$/statm; '
      'ulimit -v $((pages * 4 + 8192)); pathhas 0; s=$?; [ $s = 4 ] && exit 44; exit $s', 44),
+    # Each call frees its copies: a thousand calls with copies of 100 KB
+    # fit in 32 MiB more than the shell holds.
+    ("no leak", 'printf -v PATH "%0100000d" 0; read -r pages _ </proc/$$/statm; '
+     'ulimit -v $((pages * 4 + 32768)); for ((i = 0; i < 1000; i++)); do pathhas "$PATH" || exit; done', 0),
     ("help", 'help pathhas | grep -q "Exit Status"', 0),
     # Gone, whatever pathhas the machine has installed beside it.
     ("unloads", 'enable -d pathhas && [ "$(type -t pathhas)" != builtin ]', 0),

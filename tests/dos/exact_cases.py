@@ -21,7 +21,7 @@ class Run:
     tail: bytes  # the text of the command tail, as typed after the name
     variables: list  # the environment block's strings
     allowed: set  # the statuses it may end with
-    hole: int = 0  # a free hole of so many KiB to run in; 0 for all memory
+    hole: int = 0  # a free hole of so many paragraphs to run in; 0: all memory
     claimed: int = None  # the tail's length byte, where it is not its text's
 
     def record(self):
@@ -34,6 +34,7 @@ class Run:
         return struct.pack("<H", self.hole) + tail + struct.pack("<H", len(block)) + block
 
 
+KIB = 64  # paragraphs
 T40 = b"C:\\" + b"L" * 37  # 40 bytes: a tail cut at 32 loses its end
 T125 = b"C:\\" + b"M" * 122  # 125: the longest argument after a blank
 DOS = [b"PATH=C:\\DOS"]
@@ -52,6 +53,8 @@ EXACT = [
     (b" C:\\\x01DOS", [b"PATH=C:\\\x01DOS"], 0),
     (b" C:\\\x01DOS", DOS, 3),
     (b" C:\\DOS", DOS, 0),
+    # No blank before the argument and one after it, the last byte.
+    (b"C:\\TOOLS ", DOS, 3),
     # The environment: only the first variable named exactly PATH counts,
     # the first of the block included; its value starts after the =.
     (b" C:\\DOS", [b"ZZZZ=C:\\DOS"], 3),
@@ -68,6 +71,7 @@ EXACT = [
     (b" X", [b"PATH="], 3),
     (b" C:\\DOS", [b"PATH=", b"PATH=C:\\DOS"], 3),
     (b" C:\\DOS", [b"X=\x01\x7f\xff", b"PATH=C:\\DOS\x01"], 0),
+    (b" C:\\DOS", [b"\x01A=1", b"PATH=C:\\DOS"], 0),
 ]
 # (tail, its length byte, variables, status): the length byte counts,
 # whatever text follows it. Cut at 5, and at 125 before a 126th byte; a
@@ -105,10 +109,34 @@ def memory_runs():
             fits = hole >= (16 if variable == BIG_PATH else 6)
             loads = variable != BIG_PATH or hole >= 8
             allowed = {answer} if fits else {4} if loads else {4, CANNOT_EXEC}
-            runs.append(Run(tail, [variable], allowed, hole))
+            runs.append(Run(tail, [variable], allowed, hole * KIB))
     # An empty PATH needs a copy of one byte, whatever follows it.
-    runs.append(Run(b" X", [b"PATH=", b"Z=" + b"Y" * 5998], {3}, 14))
+    runs.append(Run(b" X", [b"PATH=", b"Z=" + b"Y" * 5998], {3}, 14 * KIB))
     return runs
+
+
+# Where the program itself stops fitting, to the paragraph, between the 5
+# KiB where it does not and the 6 KiB where it does: with PATH undefined it
+# answers from one paragraph below the first where an empty PATH is
+# answered, as that needs one byte for its copy past the top of the stack,
+# which lies at a paragraph's start. The two environments are of one size.
+START_HOLES = range(5 * KIB, 6 * KIB + 1)
+START_ENVS = (([b"PATX="], "3"), ([b"PATH="], "0"))  # with no argument
+
+
+def start_runs():
+    # Judged together, below.
+    return [Run(b"", variables, set(), hole) for variables, _ in START_ENVS for hole in START_HOLES]
+
+
+def first_answered(got, answer):
+    """The first run answered; None unless all before it end with 4 or
+    as DOS could not load the program, and all from it on answer."""
+    first = got.index(answer) if answer in got else None
+    if first is None or any(g not in ("4", str(CANNOT_EXEC)) for g in got[:first]) or \
+            any(g != answer for g in got[first:]):
+        return None
+    return first
 
 
 # Where the copy stops fitting: in a hole of BOUNDARY_KIB, an environment
@@ -116,12 +144,12 @@ def memory_runs():
 # so that the block left for the program stays the same. Its copy fits up
 # to some n and from one byte more does not; the runs of n are found by
 # search, first coarse, then byte by byte.
-BOUNDARY_KIB = 16
+BOUNDARY_HOLE = 16 * KIB
 BOUNDARY_ENV = 6000
 
 
 def boundary_runs(lengths):
-    return [Run(b" C:\\X", [b"PATH=C:\\" + b"X" * (n - 3), b"Z=" + b"Y" * (BOUNDARY_ENV - n)], {0, 4}, BOUNDARY_KIB)
+    return [Run(b" C:\\X", [b"PATH=C:\\" + b"X" * (n - 3), b"Z=" + b"Y" * (BOUNDARY_ENV - n)], {0, 4}, BOUNDARY_HOLE)
             for n in lengths]
 
 
@@ -153,10 +181,22 @@ def main():
                 + [Run(tail, variables, {want}, claimed=claimed) for tail, claimed, variables, want in CLAIMED]
                 + memory_runs())
         coarse = list(range(16, BOUNDARY_ENV, 64))
-        got = statuses(runs + boundary_runs(coarse))
-        failures = ["run %d: tail %.70r, %.70r in %d KiB: status %s, expected %s"
+        got = statuses(runs + start_runs() + boundary_runs(coarse))
+        failures = ["run %d: tail %.70r, %.70r in a hole of %d paragraphs: status %s, expected %s"
                     % (n, r.tail, r.variables, r.hole, g, sorted(r.allowed))
                     for n, (r, g) in enumerate(zip(runs, got)) if g not in [str(a) for a in r.allowed]]
+        count = len(runs) + 2
+
+        # The program's own size, exactly: paragraph by paragraph.
+        start_got = got[len(runs):len(runs) + 2 * len(START_HOLES)]
+        del got[len(runs):len(runs) + 2 * len(START_HOLES)]
+        firsts = [first_answered(start_got[k * len(START_HOLES):(k + 1) * len(START_HOLES)], answer)
+                  for k, (_, answer) in enumerate(START_ENVS)]
+        if None in firsts or firsts[0] + 1 != firsts[1]:
+            failures.append("start-up: PATH undefined, then empty, in holes of %d to %d paragraphs: %s"
+                            % (START_HOLES[0], START_HOLES[-1], " ".join(map(str, start_got))))
+        else:
+            print("the program fits in a hole of %d paragraphs" % START_HOLES[firsts[0]])
 
         # The largest PATH that fits and one byte more, exactly.
         last = last_answered(got[len(runs):])
@@ -166,8 +206,8 @@ def main():
         if edge is None or edge + 1 >= len(fine):
             failures.append("no edge where the copy of PATH stops fitting: %s / %s"
                             % (" ".join(map(str, got[len(runs):])), " ".join(map(str, fine_got))))
-        print("PATH fits in %d KiB up to %s bytes" % (BOUNDARY_KIB, fine[edge] if edge is not None else "?"))
-    report.finish(failures, len(runs) + 1)
+        print("PATH fits in %d KiB up to %s bytes" % (BOUNDARY_HOLE // KIB, fine[edge] if edge is not None else "?"))
+    report.finish(failures, count)
 
 
 if __name__ == "__main__":

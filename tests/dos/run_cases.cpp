@@ -6,10 +6,10 @@
 //
 // usage: RUNCASES CASES.DAT RESULTS.TXT
 //
-// CASES.DAT holds one record a case: the hole in KiB as a 16-bit word (0:
-// no hole), the 128 bytes of the command tail as the PSP holds them (its
-// length, then its text), the length of the environment block as a word
-// and the block itself (0: a copy of ours). RESULTS.TXT gets a line a
+// CASES.DAT holds one record a case: the hole in paragraphs as a 16-bit
+// word (0: no hole), the 128 bytes of the command tail as the PSP holds
+// them (its length, then its text), the length of the environment block as
+// a word and the block itself (0: a copy of ours). RESULTS.TXT gets a line a
 // case: its number and its status, PATHHAS's own or one of the failures
 // below, none of them 0, 3 or 4.
 
@@ -225,8 +225,8 @@ static char tail[128];
 static char fcb[37];
 
 // Runs PATHHAS.COM once with the tail and the environment set above, in
-// all free memory or in a hole of hole_kib KiB.
-static int run(unsigned short hole_kib, bool own_environment)
+// all free memory or in a hole of hole_paras paragraphs.
+static int run(unsigned short hole_paras, bool own_environment)
 {
 	const unsigned short us = our_segment();
 	exec_block block = {own_environment
@@ -240,7 +240,7 @@ static int run(unsigned short hole_kib, bool own_environment)
 			    offset_of(fcb),
 			    us};
 	static char name[] = "PATHHAS.COM";
-	if (hole_kib == 0)
+	if (hole_paras == 0)
 		return exec(name, &block) ? last_status() : cannot_exec;
 
 	// All free memory taken, so that DOS can only use the hole; the
@@ -264,7 +264,6 @@ static int run(unsigned short hole_kib, bool own_environment)
 	// The hole is the front of the largest block; the block above it
 	// takes the first paragraph freed behind it.
 	const unsigned short hole = taken[0];
-	const unsigned short hole_paras = paragraphs(hole_kib * 1024UL);
 	unsigned short above;
 	int status = 0;
 	if (!resize(hole, hole_paras))
@@ -334,7 +333,7 @@ int main(int argc, char *argv[])
 	unsigned char head[2 + 128 + 2];
 	for (unsigned n = 0; read_file(in, head, sizeof head) == sizeof head;
 	     n++) {
-		const unsigned short hole_kib = word_at(head);
+		const unsigned short hole_paras = word_at(head);
 		for (int i = 0; i < 128; i++)
 			tail[i] = static_cast<char>(head[2 + i]);
 		const unsigned short env_size = word_at(head + 130);
@@ -342,7 +341,7 @@ int main(int argc, char *argv[])
 		    read_file(in, environment, env_size) != env_size)
 			return 11;
 
-		const int status = run(hole_kib, env_size != 0);
+		const int status = run(hole_paras, env_size != 0);
 		// "n status", CR LF, written from the back.
 		char line[16], *end = line + sizeof line, *at = end;
 		*--at = '\n';
