@@ -12,4 +12,5 @@ install(FILES doc/pathhas.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT t
 # none.
 if(NOT CMAKE_CROSSCOMPILING)
   include(cmake/bash-builtin.cmake)
+  include(cmake/zsh-module.cmake)
 endif()

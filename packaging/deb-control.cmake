@@ -2,8 +2,8 @@
 # itself. Installed-Size by dpkg's own rule, a KiB for each KiB or part of
 # one that a file takes and one for each directory. For the tool,
 # Multi-Arch: foreign, as the packages of every architecture may call it,
-# and Built-Using, the C library built into it; for the bash builtin, whose
-# bash must be of its own architecture, its synopsis. The control member is
+# and Built-Using, the C library built into it; for a shell's builtin, whose
+# shell must be of its own architecture, its synopsis. The control member is
 # made again as reproducibly as cpack made it.
 foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   set(work ${deb}.control)
@@ -28,8 +28,9 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   file(READ ${work}/control control)
   string(REGEX REPLACE "\nInstalled-Size: [0-9]+" "\nInstalled-Size: ${kib}" control "${control}")
   string(REGEX REPLACE "\n+$" "\n" control "${control}")
-  if(control MATCHES "\nPackage: pathhas-bash\n")
-    string(REGEX REPLACE "Description: [^\n]*" "Description: ${CPACK_PATHHAS_BASH_SYNOPSIS}"
+  if(control MATCHES "\nPackage: pathhas-([a-z]+)\n")
+    string(TOUPPER ${CMAKE_MATCH_1} shell)
+    string(REGEX REPLACE "Description: [^\n]*" "Description: ${CPACK_PATHHAS_${shell}_SYNOPSIS}"
       control "${control}")
   else()
     string(APPEND control "Multi-Arch: foreign\n")

@@ -21,7 +21,7 @@ foreach(component IN LISTS CPACK_COMPONENTS_ALL)
 
   # What Debian's own packaging strips beside the symbols: the compilers'
   # version strings and the notes no tool reads.
-  file(GLOB programs "${root}/bin/*" "${root}/lib/bash/*")
+  file(GLOB_RECURSE programs "${root}/bin/*" "${root}/lib/*")
   foreach(program IN LISTS programs)
     execute_process(COMMAND ${CPACK_PATHHAS_STRIP} --remove-section=.comment --remove-section=.note
       "${program}" COMMAND_ERROR_IS_FATAL ANY)

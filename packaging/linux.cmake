@@ -1,5 +1,6 @@
-# The .debs: one for the tool and, where it is built, one for the bash
-# builtin, which needs bash and its C library where the tool needs none.
+# The .debs: one for the tool and, where they are built, one for each
+# shell's builtin, which needs that shell and its C library where the tool
+# needs none.
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
@@ -7,22 +8,37 @@ set(CPACK_COMPONENTS_ALL tool)
 set(CPACK_DEBIAN_TOOL_PACKAGE_NAME pathhas)
 set(CPACK_DEBIAN_TOOL_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_TOOL_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+
+# shell_package(SHELL SYNOPSIS DESCRIPTION): the package pathhas-SHELL of
+# that shell's builtin, for the versions of it that pathhas_SHELL_depends
+# names. cpack gives every package the tool's synopsis; deb-control.cmake
+# puts this one's in its place.
+macro(shell_package shell synopsis description)
+  string(TOUPPER ${shell} upper)
+  list(APPEND CPACK_COMPONENTS_ALL ${shell})
+  set(CPACK_DEBIAN_${upper}_PACKAGE_NAME pathhas-${shell})
+  set(CPACK_DEBIAN_${upper}_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_${upper}_PACKAGE_SECTION shells)
+  set(CPACK_DEBIAN_${upper}_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_${upper}_PACKAGE_DEPENDS "${pathhas_${shell}_depends}")
+  set(CPACK_PATHHAS_${upper}_SYNOPSIS "${synopsis}")
+  set(CPACK_DEBIAN_${upper}_DESCRIPTION "${description}")
+endmacro()
 if(TARGET pathhas_bash)
-  list(APPEND CPACK_COMPONENTS_ALL bash)
-  set(CPACK_DEBIAN_BASH_PACKAGE_NAME pathhas-bash)
-  set(CPACK_DEBIAN_BASH_FILE_NAME DEB-DEFAULT)
-  set(CPACK_DEBIAN_BASH_PACKAGE_SECTION shells)
-  set(CPACK_DEBIAN_BASH_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_BASH_PACKAGE_DEPENDS "${pathhas_bash_depends}")
-  # cpack gives every package the tool's synopsis; deb-control.cmake
-  # puts this one's in its place.
-  set(CPACK_PATHHAS_BASH_SYNOPSIS "pathhas as a bash builtin, with no process at all")
-  set(CPACK_DEBIAN_BASH_DESCRIPTION "\
+  shell_package(bash "pathhas as a bash builtin, with no process at all" "\
 A builtin of bash, loaded with enable -f, with the rules of the pathhas
 tool: pathhas DIR ends with status 0 when DIR occurs in the value of the
 shell's PATH and 3 when it does not, and prints nothing. A shell profile
 can ask it about each directory for the cost of a function call instead
 of a program's start.")
+endif()
+if(TARGET pathhas_zsh)
+  shell_package(zsh "pathhas as a zsh builtin, with no process at all" "\
+A module of zsh, loaded with zmodload pathhas, with the rules of the
+pathhas tool: pathhas DIR ends with status 0 when DIR occurs in the value
+of the shell's PATH and 3 when it does not, and prints nothing. A shell
+profile can ask it about each directory for the cost of a function call
+instead of a program's start.")
 endif()
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PATHHAS_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

@@ -1,43 +1,16 @@
 #!/usr/bin/env python3
-"""How the bash builtin differs from the tool, and what it must leave as
-it was: each case a script run in a fresh bash that has loaded the
-builtin, with the status it must end with. PATH is the shell's own
-variable, exported or not, and no call may change it.
+"""The bash builtin's cases: those it shares with zsh's module, and its
+own.
 
 usage: cases.py BASH LOADABLE PATHHAS
 """
-import subprocess
 import sys
 
-import report
+import shell_cases
 
-# (what, script, status); $TOOL is the tool, for what it answers instead.
-CASES = [
+CASES = shell_cases.SHARED + [
     ("unexported PATH", 'PATH=/opt/a; export -n PATH; pathhas /opt/a', 0),
     ("the tool does not see it", 'PATH=/opt/a; export -n PATH; "$TOOL" /opt/a', 3),
-    ("exported PATH", 'export PATH=/opt/a; pathhas /OPT/A', 0),
-    ("function-local PATH", 'f() { local PATH=/opt/b; pathhas /opt/b; }; PATH=/opt/a; f', 0),
-    ("after the function", 'f() { local PATH=/opt/b; :; }; PATH=/opt/a; f; pathhas /opt/b', 3),
-    ("temporary assignment", 'PATH=/opt/a; PATH=/opt/c pathhas /opt/c', 0),
-    ("after the assignment", 'PATH=/opt/a; PATH=/opt/c pathhas /opt/c; pathhas /opt/c', 3),
-    ("unset PATH", 'unset PATH; pathhas /opt/a', 3),
-    ("unset PATH, no word", 'unset PATH; pathhas', 3),
-    ("empty PATH, no word", 'PATH=; pathhas', 0),
-    ("empty PATH, a word", 'PATH=; pathhas x', 3),
-    ("two words", 'PATH=/opt/a; pathhas /x /y', 0),
-    ("an option is a word", 'PATH=/opt/a; pathhas --help', 3),
-    ("found in PATH", 'PATH=/opt/my-helper/bin; pathhas -h', 0),
-    # The shell's memory stays as it was: its PATH and the word.
-    ("PATH unchanged", 'PATH="/o pt/a\tb"; pathhas "/O PT/AB"; [ "$PATH" = "/o pt/a\tb" ]', 0),
-    ("word unchanged", 'PATH=/A; w="/ a"; pathhas "$w"; [ "$w" = "/ a" ]', 0),
-    ("high bytes", "PATH=$'/\\xe9'; pathhas $'/\\xc9'", 3),
-    # No memory for the copies: 4, and the shell runs on to its own exit.
-    ("no memory", 'printf -v PATH "%020000000d" 0; read -r pages _ </proc/$$/statm; '
-     'ulimit -v $((pages * 4 + 8192)); pathhas 0; s=$?; [ $s = 4 ] && exit 44; exit $s', 44),
-    # Each call frees its copies: a thousand calls with copies of 100 KB
-    # fit in 32 MiB more than the shell holds.
-    ("no leak", 'printf -v PATH "%0100000d" 0; read -r pages _ </proc/$$/statm; '
-     'ulimit -v $((pages * 4 + 32768)); for ((i = 0; i < 1000; i++)); do pathhas "$PATH" || exit; done', 0),
     ("help", 'help pathhas | grep -q "Exit Status"', 0),
     # Gone, whatever pathhas the machine has installed beside it.
     ("unloads", 'enable -d pathhas && [ "$(type -t pathhas)" != builtin ]', 0),
@@ -46,15 +19,8 @@ CASES = [
 
 def main():
     bash, loadable, tool = sys.argv[1:]
-    failures = []
-    for what, script, want in CASES:
-        r = subprocess.run([bash, "--norc", "--noprofile", "-c", 'enable -f "$LOADABLE" pathhas || exit 90\n' + script],
-                           env={"LOADABLE": loadable, "TOOL": tool, "PATH": "/usr/bin:/bin"},
-                           capture_output=True, timeout=60)
-        # Nothing is printed but what a case prints itself.
-        if r.returncode != want or r.stderr:
-            failures.append("%s: status %d, expected %d, err %r" % (what, r.returncode, want, r.stderr))
-    report.finish(failures, len(CASES), "cases")
+    shell_cases.run([bash, "--norc", "--noprofile"], 'enable -f "$LOADABLE" pathhas || exit 90', CASES,
+                    {"LOADABLE": loadable, "TOOL": tool})
 
 
 if __name__ == "__main__":

@@ -1,0 +1,51 @@
+"""How a shell's builtin of pathhas differs from the tool, and what it must
+leave as it was: each case a script run in a fresh shell that has loaded
+the builtin, with the status it must end with and nothing on its error
+output. PATH is the shell's own variable, exported or not, and no call may
+change it; $TOOL is the tool, for what it answers instead. The cases here
+are written alike in bash and zsh; each shell's driver adds its own.
+
+A case is (what, script, status).
+"""
+import subprocess
+
+import report
+
+SHARED = [
+    ("exported PATH", 'export PATH=/opt/a; pathhas /OPT/A', 0),
+    ("function-local PATH", 'f() { local PATH=/opt/b; pathhas /opt/b; }; PATH=/opt/a; f', 0),
+    ("after the function", 'f() { local PATH=/opt/b; :; }; PATH=/opt/a; f; pathhas /opt/b', 3),
+    ("temporary assignment", 'PATH=/opt/a; PATH=/opt/c pathhas /opt/c', 0),
+    ("after the assignment", 'PATH=/opt/a; PATH=/opt/c pathhas /opt/c; pathhas /opt/c', 3),
+    ("unset PATH", 'unset PATH; pathhas /opt/a', 3),
+    ("unset PATH, no word", 'unset PATH; pathhas', 3),
+    ("empty PATH, no word", 'PATH=; pathhas', 0),
+    ("empty PATH, a word", 'PATH=; pathhas x', 3),
+    ("two words", 'PATH=/opt/a; pathhas /x /y', 0),
+    ("-- is a word", 'PATH=/opt/a; pathhas -- /x', 0),
+    ("an option is a word", 'PATH=/opt/a; pathhas --help', 3),
+    ("found in PATH", 'PATH=/opt/my-helper/bin; pathhas -h', 0),
+    # The shell's memory stays as it was: its PATH and the word.
+    ("PATH unchanged", 'PATH="/o pt/a\tb"; pathhas "/O PT/AB"; [ "$PATH" = "/o pt/a\tb" ]', 0),
+    ("word unchanged", 'PATH=/A; w="/ a"; pathhas "$w"; [ "$w" = "/ a" ]', 0),
+    ("high bytes", "PATH=$'/\\xe9'; pathhas $'/\\xc9'", 3),
+    # No memory for the copies: 4, and the shell runs on to its own exit.
+    ("no memory", 'printf -v PATH "%020000000d" 0; read -r pages _ </proc/$$/statm; '
+     'ulimit -v $((pages * 4 + 8192)); pathhas 0; s=$?; [ $s = 4 ] && exit 44; exit $s', 44),
+    # Each call frees its copies: a thousand calls with copies of 100 KB
+    # fit in 32 MiB more than the shell holds.
+    ("no leak", 'printf -v PATH "%0100000d" 0; read -r pages _ </proc/$$/statm; '
+     'ulimit -v $((pages * 4 + 32768)); for ((i = 0; i < 1000; i++)); do pathhas "$PATH" || exit; done', 0),
+]
+
+
+def run(shell, load, cases, env):
+    """Runs each case in a fresh shell, started as the list shell, after
+    the lines load that load the builtin; exits with the tally."""
+    failures = []
+    for what, script, want in cases:
+        r = subprocess.run(shell + ["-c", load + "\n" + script], env=dict(env, PATH="/usr/bin:/bin"),
+                           capture_output=True, timeout=60)
+        if r.returncode != want or r.stderr:
+            failures.append("%s: status %d, expected %d, err %r" % (what, r.returncode, want, r.stderr))
+    report.finish(failures, len(cases), "cases")
