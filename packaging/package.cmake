@@ -1,6 +1,6 @@
-# What users download: .debs of the Linux builds and a zip of the Windows
-# build, made by cpack in the build folder or by the package presets, and
-# the FreeDOS package, which the DOS build makes itself.
+# What users download: .debs and .rpms of the Linux builds and a zip of the
+# Windows build, made by cpack in the build folder or by the package
+# presets, and the FreeDOS package, which the DOS build makes itself.
 
 # The changelog's newest entry must be this version, and so must the
 # manual's footer.
@@ -12,10 +12,6 @@ file(STRINGS doc/pathhas.1 footer REGEX "^\\.Os ")
 if(NOT footer STREQUAL ".Os pathhas ${PROJECT_VERSION}")
   message(FATAL_ERROR "doc/pathhas.1 has '${footer}', not '.Os pathhas ${PROJECT_VERSION}'")
 endif()
-
-# What the release tools read of this build, as shell assignments.
-file(WRITE ${PROJECT_BINARY_DIR}/release.env
-  "version=${PROJECT_VERSION}\nsource_date_epoch=${pathhas_source_date_epoch}\n")
 
 include(${CMAKE_CURRENT_LIST_DIR}/plain-text.cmake)
 if(pathhas_platform STREQUAL dos)
@@ -37,3 +33,9 @@ set(CPACK_PATHHAS_SOURCE_DATE_EPOCH ${pathhas_source_date_epoch})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-project.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/${pathhas_platform}.cmake)
 include(CPack)
+
+# What the release tools read of this build, as shell assignments.
+file(WRITE ${PROJECT_BINARY_DIR}/release.env "version=${PROJECT_VERSION}
+source_date_epoch=${pathhas_source_date_epoch}
+rpm_release=${CPACK_RPM_PACKAGE_RELEASE}
+")

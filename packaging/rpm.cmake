@@ -1,0 +1,65 @@
+# The .rpm: the tool alone, the same program, manual and licence as its
+# .deb, for the distributions that install with rpm. The shells' builtins
+# are left out: they are built against Debian's shells, and those
+# distributions keep bash's loadables elsewhere.
+find_program(RPMBUILD rpmbuild)
+if(NOT RPMBUILD)
+  if(PATHHAS_REQUIRE_TESTS)
+    message(FATAL_ERROR "no rpmbuild: install rpm (tools/install-deps)")
+  endif()
+  message(STATUS "pathhas: no rpmbuild, so the .rpm is left out; tools/install-deps brings it")
+  return()
+endif()
+list(APPEND CPACK_GENERATOR RPM)
+set(CPACK_RPM_COMPONENT_INSTALL ON)
+set(CPACK_RPM_TOOL_PACKAGE_NAME pathhas)
+set(CPACK_RPM_TOOL_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_TOOL_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_RPM_PACKAGE_RELEASE 1)
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_PACKAGE_GROUP Applications/System)
+# The project's own domain, the one of its role address.
+string(REGEX REPLACE ".*@" "" domain "${pathhas_maintainer_address}")
+set(CPACK_RPM_PACKAGE_URL https://${domain}/)
+set(CPACK_PACKAGE_RELOCATABLE OFF)
+if(CMAKE_CROSSCOMPILING)
+  set(CPACK_RPM_PACKAGE_ARCHITECTURE ${CMAKE_SYSTEM_PROCESSOR})
+endif()
+# The staged files as the stage script leaves them; the licence and the
+# README as rpm marks them.
+set(CPACK_RPM_TOOL_USER_FILELIST "%license /usr/share/licenses/pathhas/copyright"
+  "%doc /usr/share/doc/pathhas/README.md")
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/licenses /usr/share/man
+  /usr/share/man/man1)
+
+# The changelog's entries as rpm writes them, newest first.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog lines)
+set(rpm_changelog "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^pathhas \\(([^)]+)\\)")
+    set(entry_version ${CMAKE_MATCH_1})
+    set(entry "")
+  elseif(line MATCHES "^  \\* (.*)")
+    string(APPEND entry "- ${CMAKE_MATCH_1}\n")
+  elseif(line MATCHES "^    (.*)")
+    string(APPEND entry "  ${CMAKE_MATCH_1}\n")
+  elseif(line MATCHES "^ -- (.*)  ([A-Z][a-z][a-z]), ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ")
+    string(APPEND rpm_changelog "* ${CMAKE_MATCH_2} ${CMAKE_MATCH_4} ${CMAKE_MATCH_3} ${CMAKE_MATCH_5} "
+      "${CMAKE_MATCH_1} - ${entry_version}-${CPACK_RPM_PACKAGE_RELEASE}\n${entry}\n")
+  endif()
+endforeach()
+file(WRITE ${PROJECT_BINARY_DIR}/rpm-changelog "${rpm_changelog}")
+set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm-changelog)
+
+# rpmbuild's own steps after the install are left out: the stage script
+# does what they would, and Debian's brp-compress fails silently under
+# dash. Everything is dated by SOURCE_DATE_EPOCH, built on no host in
+# particular, and needs no build-id, which the static program has none of.
+set(CPACK_RPM_SPEC_MORE_DEFINE "\
+%define __os_install_post %{nil}
+%define _build_id_links none
+%define packager ${PATHHAS_MAINTAINER}
+%define _buildhost ${domain}
+%define source_date_epoch_from_changelog 0
+%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1")
