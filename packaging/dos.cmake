@@ -1,8 +1,9 @@
 # The FreeDOS package, PATHHAS.ZIP: FreeDOS's tree, 8.3 upper-case names,
-# every text in CRLF, and the sources in a zip of their own, since their
-# names are not 8.3.
+# every text in CRLF, the text for DOS users ahead of the manual, and the
+# sources in a zip of their own, since their names are not 8.3.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/pathhas.lsm.in PATHHAS.LSM.in @ONLY)
 add_plain_text(PATHHAS.LSM TEXT ${CMAKE_CURRENT_BINARY_DIR}/PATHHAS.LSM.in)
+add_plain_text(README.TXT PLATFORM doc/platforms.txt)
 add_plain_text(PATHHAS.TXT MANUAL doc/pathhas.1)
 add_plain_text(LICENSE.TXT TEXT LICENSE)
 
@@ -11,11 +12,8 @@ file(GLOB_RECURSE sources RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/doc/* ${PROJECT_SOURCE_DIR}/packaging/* ${PROJECT_SOURCE_DIR}/src/*
   ${PROJECT_SOURCE_DIR}/tests/* ${PROJECT_SOURCE_DIR}/tools/*)
 set(sources .clang-format .clang-tidy .gitignore CMakeLists.txt CMakePresets.json
-  LICENSE README.md ${sources})
+  HACKING.md LICENSE README.md ${sources})
 set(sources_zip ${CMAKE_CURRENT_BINARY_DIR}/SOURCES.ZIP)
-# Zips made the same way every time, by Python's own zip writer.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-set(zip_files Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/zip-files.py)
 add_custom_command(OUTPUT ${sources_zip}
   COMMAND ${zip_files} ${sources_zip} ${PROJECT_SOURCE_DIR} ${pathhas_release_date} ${sources}
   DEPENDS ${sources} ${CMAKE_CURRENT_LIST_DIR}/zip-files.py VERBATIM)
@@ -27,10 +25,11 @@ set(built ${CMAKE_CURRENT_BINARY_DIR})
 add_custom_command(OUTPUT ${package}
   COMMAND ${zip_files} ${package} ${built} ${pathhas_release_date}
           APPINFO/PATHHAS.LSM=${built}/PATHHAS.LSM BIN/PATHHAS.COM=$<TARGET_FILE:pathhas>
-          DOC/PATHHAS/PATHHAS.TXT=${built}/PATHHAS.TXT
+          DOC/PATHHAS/README.TXT=${built}/README.TXT DOC/PATHHAS/PATHHAS.TXT=${built}/PATHHAS.TXT
           DOC/PATHHAS/LICENSE.TXT=${built}/LICENSE.TXT
           SOURCE/PATHHAS/SOURCES.ZIP=${sources_zip}
-  DEPENDS pathhas ${built}/PATHHAS.LSM ${built}/PATHHAS.TXT ${built}/LICENSE.TXT ${sources_zip}
+  DEPENDS pathhas ${built}/PATHHAS.LSM ${built}/README.TXT ${built}/PATHHAS.TXT ${built}/LICENSE.TXT
+          ${sources_zip}
   VERBATIM)
 add_custom_target(freedos_package ALL DEPENDS ${package})
 set(freedos_package ${package})

@@ -1,14 +1,24 @@
-# The zip for Windows users: the program, the manual as README.txt, the
-# licence, and the notices of the mingw-w64 runtime linked into the
-# program, as Debian's package of it gives them, all in CRLF.
+# The zip for Windows users: a folder with the program, its text for
+# Windows users as README.txt ahead of the manual, the licence, and the
+# notices of the mingw-w64 runtime linked into the program, as Debian's
+# package of it gives them, all in CRLF.
 set(runtime_notices /usr/share/doc/mingw-w64-x86-64-dev/copyright)
 if(NOT EXISTS ${runtime_notices})
   message(FATAL_ERROR "no ${runtime_notices}: install mingw-w64-x86-64-dev")
 endif()
-add_plain_text(README.txt MANUAL doc/pathhas.1)
+add_plain_text(README.txt PLATFORM doc/platforms.txt)
+add_plain_text(MANUAL.txt MANUAL doc/pathhas.1)
 add_plain_text(LICENSE.txt TEXT LICENSE)
 add_plain_text(NOTICES.txt TEXT ${runtime_notices})
-install(TARGETS pathhas DESTINATION .)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
-  ${CMAKE_CURRENT_BINARY_DIR}/NOTICES.txt DESTINATION .)
-set(CPACK_GENERATOR ZIP)
+
+set(package ${CMAKE_CURRENT_BINARY_DIR}/pathhas-${PROJECT_VERSION}-win64.zip)
+set(top pathhas-${PROJECT_VERSION}-win64)
+set(built ${CMAKE_CURRENT_BINARY_DIR})
+add_custom_command(OUTPUT ${package}
+  COMMAND ${zip_files} ${package} ${built} ${pathhas_release_date}
+          ${top}/README.txt=${built}/README.txt ${top}/MANUAL.txt=${built}/MANUAL.txt
+          ${top}/LICENSE.txt=${built}/LICENSE.txt ${top}/NOTICES.txt=${built}/NOTICES.txt
+          ${top}/pathhas.exe=$<TARGET_FILE:pathhas>
+  DEPENDS pathhas ${built}/README.txt ${built}/MANUAL.txt ${built}/LICENSE.txt ${built}/NOTICES.txt
+  VERBATIM)
+add_custom_target(windows_package ALL DEPENDS ${package})

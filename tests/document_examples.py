@@ -1,103 +1,140 @@
 #!/usr/bin/env python3
-"""Runs the examples of README.md and of the manual page as they are
-written there, so that a changed example is a tested example. Each is
-marked in the source by a comment before its block, in the README an HTML
-comment, in the manual a roff one (.\\" example: ...):
+"""Runs the examples of the documents as they are written there, so that a
+changed example is a tested example. Each is marked in the source by a
+line before its block: in Markdown an HTML comment before a fenced block,
+in the manual a roff comment before a literal display (.\\" example: ...),
+in the platforms' text a line @example before an indented block.
 
-  <!-- example: profile SHELLS DIR -->    run twice in a fresh shell of each
-                                         of SHELLS: DIR is added by the first
-                                         run, and not again by the second;
-                                         where PATH holds DIR already, both
-                                         leave it as it was
-  <!-- example: guarded SHELLS DIR -->    the same, with pathhas installed
-                                         and without, and never a message
-  <!-- example: entry SHELLS DIR -->      prints "DIR is an entry"
-  <!-- example: cmd DIR -->               as profile, in a cmd batch file
-  <!-- example: cmd-entry DIR -->         as entry, in a cmd batch file
-  <!-- example: dos DIR -->               as profile, in a DOS batch file
+  example: profile SHELLS DIR    run twice in a fresh shell of each of
+                                 SHELLS: DIR is added by the first run, and
+                                 not again by the second; where PATH holds
+                                 DIR already, both leave it as it was
+  example: guarded SHELLS DIR    the same, with pathhas installed and
+                                 without
+  example: builtins SHELLS DIR   the same, with the shell's builtin of
+                                 pathhas, with the tool alone and with
+                                 neither
+  example: prints SHELLS TEXT    prints the line TEXT
+  example: cmd DIR               as profile, in a cmd batch file
+  example: cmd-prints TEXT       as prints, in a cmd batch file
+  example: dos DIR               as profile, in a DOS batch file
 
-usage: document_examples.py shells PATHHAS DOCUMENT...
-       document_examples.py cmd WINE pathhas.exe DOCUMENT...
-       document_examples.py dos DOSBOX PATHHAS.COM DOCUMENT...
+None may print anything on its error output, or end with a status but 0.
+Where the documents speak of the tool's package installed on DOS, it is
+unzipped into C:\\PATHHAS; elsewhere the tool is found through PATH, and
+"without" means a PATH that holds nothing at all, whatever the machine has
+installed.
+
+usage: document_examples.py shells PATHHAS -- DOCUMENT...
+       document_examples.py cmd WINE pathhas.exe -- DOCUMENT...
+       document_examples.py dos DOSBOX PATHHAS.COM PATHHAS.ZIP -- DOCUMENT...
 """
 import os
 import pathlib
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
+import zipfile
 
 import dosbox
 import report
 import wine
 
-MARKED = re.compile(r"<!-- example: (\S+) (.*?) -->\n```\w*\n(.*?)```", re.S)
-MARKED_PAGE = re.compile(r'^\.\\" example: (\S+) (.*?)\n\.Bd -literal[^\n]*\n(.*?)^\.Ed$', re.S | re.M)
-# What the manual's literal blocks escape.
+MARKED = {
+    ".md": re.compile(r"<!-- example: (\S+) (.*?) -->\n```\w*\n(.*?)```", re.S),
+    ".1": re.compile(r'^\.\\" example: (\S+) (.*?)\n\.Bd -literal[^\n]*\n(.*?)^\.Ed$', re.S | re.M),
+    ".txt": re.compile(r"^@example (\S+) (.*)\n((?:    .*\n)+)", re.M),
+}
+# What the manual's literal displays escape.
 ROFF = (("\\e", "\\"), ("\\&", ""), ("\\(dq", '"'), ("\\-", "-"))
+# The variables the examples that look in another one read.
+OTHER_VARIABLES = {"MANPATH": "/usr/local/man:/usr/share/man", "MYVAR": "C:\\Tools;C:\\Other"}
 
 
 def examples(documents, kinds):
     for document in documents:
-        text = pathlib.Path(document).read_text()
-        if document.endswith(".md"):
-            found = MARKED.findall(text)
-        else:
-            found = []
-            for kind, rest, block in MARKED_PAGE.findall(text):
+        suffix = pathlib.Path(document).suffix
+        for kind, rest, block in MARKED[suffix].findall(pathlib.Path(document).read_text()):
+            if suffix == ".1":
                 for escaped, plain in ROFF:
                     block = block.replace(escaped, plain)
-                found.append((kind, rest, block))
-        for kind, rest, block in found:
+            elif suffix == ".txt":
+                block = "".join(line[4:] + "\n" for line in block.splitlines())
             if kind in kinds:
                 yield kind, rest, block
 
 
-def shell_command(shell, block, times):
+def shell_command(shell, prelude, block, times, check):
     """The shell, started afresh without the user's files, running the
-    block so many times, printing PATH after each."""
+    block so many times after the prelude, printing PATH after each, and
+    then the check."""
     if shell == "fish":
-        return ["fish", "--no-config", "-c", (block + "\nstring join : $PATH\n") * times]
-    start = {"zsh": ["zsh", "-f"]}.get(shell, [shell])
-    return start + ["-c", (block + '\nprintf "%s\\n" "$PATH"\n') * times]
+        return [shutil.which("fish"), "--no-config", "-c", (block + "\nstring join : $PATH\n") * times]
+    start = [shutil.which(shell)] + (["-f"] if shell == "zsh" else [])
+    return start + ["-c", prelude + (block + '\nprintf "%s\\n" "$PATH"\n') * times + check]
+
+
+# What pathhas is once a block has run, in each way the machine may be.
+IS = {"tool": '[ "$(command -v pathhas)" = "%s/pathhas" ]', "nothing": "! command -v pathhas >/dev/null",
+      "bash builtin": '[ "$(type -t pathhas)" = builtin ]', "zsh builtin": '[[ $(whence -w pathhas) == *": builtin" ]]'}
+
+
+def setups(kind, shell, tool_dir, empty):
+    """(name, PATH, environment, prelude) for each way the machine may be:
+    the tool installed, or not, or the shell's builtin of it."""
+    tool = [("tool", tool_dir + ":/usr/bin:/bin", {}, "")]
+    if kind in ("profile", "prints"):
+        return tool
+    if kind == "guarded":
+        return tool + [("nothing", empty, {}, "")]
+    # A loader's path that holds the builtin, or nothing.
+    builtin = {"bash": "PATHHAS_LOADABLES", "zsh": "PATHHAS_ZSH_MODULES"}[shell]
+    loads = {"bash": lambda d: ({"BASH_LOADABLES_PATH": d}, ""), "zsh": lambda d: ({}, "module_path=(%s)\n" % d)}[shell]
+    ways = [("tool", tool_dir, *loads(empty)), ("nothing", empty, *loads(empty))]
+    if builtin in os.environ:
+        ways.append((shell + " builtin", empty, *loads(os.environ[builtin])))
+    return ways
+
+
+def check(shell, name, tool_dir):
+    """The line that fails a run where pathhas is not what its way says."""
+    if shell == "fish":
+        return ""
+    return "%s || echo 'pathhas is not the %s' >&2\n" % (IS[name].replace("%s", tool_dir), name)
 
 
 def run_shells(documents, pathhas):
     failures = []
     n = 0
     tool_dir = str(pathlib.Path(pathhas).resolve().parent)
-    for kind, rest, block in examples(documents, ("profile", "guarded", "entry")):
-        shells, directory = rest.split(" ", 1)
+    for kind, rest, block in examples(documents, ("profile", "guarded", "builtins", "prints")):
+        shells, written = rest.split(" ", 1)
         for shell in shells.split(","):
-            with tempfile.TemporaryDirectory() as home:
-                wanted = directory.replace("$HOME", home)
-                paths = [tool_dir + ":/usr/bin:/bin"]
-                if kind == "guarded":
-                    paths.append("/usr/bin:/bin")  # where pathhas is not installed
-                # The bash builtin, found where PATHHAS_LOADABLES says, where
-                # the tool is not.
-                env = {"HOME": home}
-                if shell == "bash" and "enable -f" in block and "PATHHAS_LOADABLES" in os.environ:
-                    env["BASH_LOADABLES_PATH"] = os.environ["PATHHAS_LOADABLES"]
-                    paths.append("/usr/bin:/bin")
-                if kind != "entry":
-                    paths += [wanted + ":" + p for p in paths]  # where it is there already
-                for path in paths:
-                    n += 1
-                    times = 1 if kind == "entry" else 2
-                    r = subprocess.run(shell_command(shell, block, times), env=dict(env, PATH=path),
-                                       capture_output=True, text=True, timeout=60, stdin=subprocess.DEVNULL)
-                    what = "%s %s in %s with PATH=%s" % (kind, directory, shell, path)
-                    lines = r.stdout.splitlines()
-                    if kind == "entry":
-                        ok = "%s is an entry" % wanted in lines
-                    elif path.startswith(wanted + ":"):
-                        ok = lines == [path, path]  # left as it was
-                    else:
-                        # added by the first run, and not again by the second
-                        ok = len(lines) == 2 and all(line.split(":").count(wanted) == 1 for line in lines)
-                    if r.returncode != 0 or r.stderr or not ok:
-                        failures.append("%s: status %d, out %r, err %r" % (what, r.returncode, r.stdout, r.stderr))
+            with tempfile.TemporaryDirectory() as home, tempfile.TemporaryDirectory() as empty:
+                wanted = written.replace("$HOME", home)
+                for name, path, env, prelude in setups(kind, shell, tool_dir, empty):
+                    # As written, and where PATH holds the directory already.
+                    starts = [path] if kind == "prints" else [path, wanted + ":" + path]
+                    for start in starts:
+                        n += 1
+                        times = 1 if kind == "prints" else 2
+                        r = subprocess.run(shell_command(shell, prelude, block, times,
+                                                         check(shell, name, tool_dir)),
+                                           env=dict(env, HOME=home, PATH=start, **OTHER_VARIABLES),
+                                           capture_output=True, text=True, timeout=60, stdin=subprocess.DEVNULL)
+                        lines = r.stdout.splitlines()
+                        if kind == "prints":
+                            ok = wanted in lines
+                        elif start != path:
+                            ok = lines == [start, start]  # left as it was
+                        else:
+                            # added by the first run, and not again by the second
+                            ok = len(lines) == 2 and all(line.split(":").count(wanted) == 1 for line in lines)
+                        if r.returncode != 0 or r.stderr or not ok:
+                            failures.append("%s %s in %s with %s, PATH=%s: status %d, out %r, err %r"
+                                            % (kind, wanted, shell, name, start, r.returncode, r.stdout, r.stderr))
     return n, failures
 
 
@@ -112,30 +149,31 @@ def run_cmd(documents, runner, exe):
         work = pathlib.Path(tmp)
         (work / "pathhas.exe").write_bytes(pathlib.Path(exe).read_bytes())
         # pathhas.exe is found through Path, as an installed one would be.
-        found = dict(WINEPATH=windows_path(work))
-        wine.run(runner, ["cmd", "/c", "mkdir", "C:\\Program Files\\Tool\\bin"], work, **found)
-        for kind, directory, block in examples(documents, ("cmd", "cmd-entry")):
+        env = dict(OTHER_VARIABLES, WINEPATH=windows_path(work))
+        wine.run(runner, ["cmd", "/c", "mkdir", "C:\\Program Files\\Tool\\bin"], work, **env)
+        for kind, wanted, block in examples(documents, ("cmd", "cmd-prints")):
             lines = block.splitlines()
             # As written, and where Path holds the directory already.
-            starts = [[]] if kind == "cmd-entry" else [[], ['set "PATH=%%PATH%%;%s"' % directory]]
+            starts = [[]] if kind == "cmd-prints" else [[], ['set "PATH=%%PATH%%;%s"' % wanted]]
             for start in starts:
                 n += 1
-                body = lines if kind == "cmd-entry" else start + lines + ["echo %PATH%>R1.TXT"] + lines
+                body = lines if kind == "cmd-prints" else start + lines + ["echo %PATH%>R1.TXT"] + lines
                 name = "EX%d.BAT" % n
                 (work / name).write_bytes("\r\n".join(["@echo off"] + body + ["echo %PATH%>R2.TXT"]).encode() + b"\r\n")
-                out = wine.run(runner, ["cmd", "/c", name], work, capture=True, **found).stdout.decode("latin-1")
-                if kind == "cmd-entry":
-                    ok = "%s is an entry" % directory in out.splitlines()
+                r = wine.run(runner, ["cmd", "/c", name], work, capture=True, **env)
+                out = r.stdout.decode("latin-1")
+                if kind == "cmd-prints":
+                    ok = wanted in out.splitlines()
                 else:
                     # added once at most, and not again by the second run
                     paths = [(work / r).read_bytes().decode("latin-1").strip() for r in ("R1.TXT", "R2.TXT")]
-                    ok = paths[0] == paths[1] and [e.lower() for e in paths[0].split(";")].count(directory.lower()) == 1
+                    ok = paths[0] == paths[1] and [e.lower() for e in paths[0].split(";")].count(wanted.lower()) == 1
                 if not ok:
-                    failures.append("%s %s %s: out %r" % (kind, directory, start, out))
+                    failures.append("%s %s %s: out %r" % (kind, wanted, start, out))
     return n, failures
 
 
-def run_dos(documents, runner, com):
+def run_dos(documents, runner, com, package):
     failures = []
     runs = [(directory, block, start) for _, directory, block in examples(documents, ("dos",))
             # as written, and where PATH holds the directory already
@@ -143,6 +181,10 @@ def run_dos(documents, runner, com):
     for directory, block, start in runs:
         with tempfile.TemporaryDirectory() as tmp:
             work = pathlib.Path(tmp)
+            # Unzipped into C:\PATHHAS, and PATHHAS.COM in the current
+            # folder, where DOS finds it by name.
+            with zipfile.ZipFile(package) as z:
+                z.extractall(work / "PATHHAS")
             (work / "PATHHAS.COM").write_bytes(pathlib.Path(com).read_bytes())
             lines = block.splitlines()
             body = ["@ECHO OFF"] + start + lines + ["ECHO %PATH%>R1.TXT"] + lines + ["ECHO %PATH%>R2.TXT", "EXIT"]
@@ -155,18 +197,19 @@ def run_dos(documents, runner, com):
     return len(runs), failures
 
 
-KINDS = {"shells": ("profile", "guarded", "entry"), "cmd": ("cmd", "cmd-entry"), "dos": ("dos",)}
+KINDS = {"shells": (run_shells, ("profile", "guarded", "builtins", "prints")),
+         "cmd": (run_cmd, ("cmd", "cmd-prints")),
+         "dos": (run_dos, ("dos",))}
 
 
 def main():
     kind, *rest = sys.argv[1:]
-    runs = {"shells": run_shells, "cmd": run_cmd, "dos": run_dos}
-    tools = 1 if kind == "shells" else 2
-    documents = rest[tools:]
+    tools, documents = rest[:rest.index("--")], rest[rest.index("--") + 1:]
+    run, kinds = KINDS[kind]
     for document in documents:
-        if next(examples([document], KINDS[kind]), None) is None:
+        if next(examples([document], kinds), None) is None:
             sys.exit("no examples of kind %s in %s" % (kind, document))
-    count, failures = runs[kind](documents, *rest[:tools])
+    count, failures = run(documents, *tools)
     report.finish(failures, count)
 
 

@@ -65,6 +65,8 @@ static char *doc[] = {
 	text("Exit Status:"),
 	text("0 if DIRECTORY occurs in PATH, 3 if it does not or PATH is"),
 	text("unset, 4 if there was no memory to compare them."),
+	text(""),
+	text("See man pathhas, where the pathhas package is installed."),
 	nullptr,
 };
 

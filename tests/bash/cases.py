@@ -11,6 +11,10 @@ import shell_cases
 CASES = shell_cases.SHARED + [
     ("unexported PATH", 'PATH=/opt/a; export -n PATH; pathhas /opt/a', 0),
     ("the tool does not see it", 'PATH=/opt/a; export -n PATH; "$TOOL" /opt/a', 3),
+    # A local PATH with no value: no PATH in the function, where bash still
+    # hands the outer one to the programs it starts.
+    ("local PATH, no value", 'f() { local PATH; pathhas /usr/bin; }; PATH=/usr/bin; f', 3),
+    ("the tool sees the outer", 'f() { local PATH; "$TOOL" /usr/bin; }; PATH=/usr/bin; f', 0),
     ("help", 'help pathhas | grep -q "Exit Status"', 0),
     # Gone, whatever pathhas the machine has installed beside it.
     ("unloads", 'enable -d pathhas && [ "$(type -t pathhas)" != builtin ]', 0),
