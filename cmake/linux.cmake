@@ -11,6 +11,7 @@ install(FILES doc/pathhas.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT t
 # A builtin is loaded into the machine's own shell, so a cross build has
 # none.
 if(NOT CMAKE_CROSSCOMPILING)
+  include(cmake/shell-builtin.cmake)
   include(cmake/bash-builtin.cmake)
   include(cmake/zsh-module.cmake)
 endif()

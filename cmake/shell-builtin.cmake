@@ -1,0 +1,34 @@
+# What the shells' builtins share. A checked build's runtime cannot be
+# loaded into a shell that was not built with it, so there are none there.
+
+# builtin_headers_found(VAR WHAT PACKAGES FILE...): sets VAR to whether the
+# builtin WHAT can be built here, every FILE of its shell's headers there.
+# Where one is missing, a build that exists to test fails, and any other
+# says what it leaves out.
+function(builtin_headers_found var what packages)
+  set(${var} OFF PARENT_SCOPE)
+  if(sanitized)
+    return()
+  endif()
+  foreach(file IN LISTS ARGN)
+    if(NOT EXISTS ${file})
+      if(PATHHAS_REQUIRE_TESTS)
+        message(FATAL_ERROR "no ${file}: install ${packages} (tools/install-deps)")
+      endif()
+      message(STATUS "pathhas: no ${packages}, so the ${what} is left out; tools/install-deps installs what it needs")
+      return()
+    endif()
+  endforeach()
+  set(${var} ON PARENT_SCOPE)
+endfunction()
+
+# add_shell_builtin(TARGET SOURCE...): the shared object a shell loads,
+# with the rules inside it, and nothing of theirs shown to the shell.
+function(add_shell_builtin target)
+  add_library(${target} MODULE ${ARGN})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PRIVATE pathhas_rules pathhas_options)
+  set_property(TARGET pathhas_rules PROPERTY POSITION_INDEPENDENT_CODE ON)
+  target_link_options(${target} PRIVATE LINKER:--as-needed LINKER:--exclude-libs,ALL)
+  set_target_properties(${target} PROPERTIES PREFIX "" LINKER_LANGUAGE C)
+endfunction()
