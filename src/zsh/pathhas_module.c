@@ -2,7 +2,8 @@
  * tool's rules and statuses and no process of its own. It reads the
  * shell's own PATH, exported or not, and changes none of the shell's
  * memory: both texts are copied, out of zsh's encoding, into memory of
- * the module's own before they are cleaned. C, as zsh's headers are. */
+ * the module's own before they are cleaned. C, as zsh's headers are.
+ * It keeps nothing between calls, as a trap may call it inside a call. */
 #include <zsh/zsh.mdh>
 
 #include <stdlib.h>
@@ -15,13 +16,13 @@
 #define hook __attribute__((visibility("default")))
 
 /* Writes text at d out of zsh's encoding, in which Meta marks a byte that
- * follows xored with 32, NUL among them; gives where it ends. Most texts
- * hold no Meta, and are copied whole. */
+ * follows xored with 32, NUL among them; gives where it ends, with no zero
+ * written. Most texts hold no Meta, and are copied whole. */
 static char *unmeta_into(char *d, const char *text)
 {
 	if (strchr(text, Meta) == NULL) {
 		const size_t n = strlen(text);
-		memcpy(d, text, n + 1);
+		memcpy(d, text, n);
 		return d + n;
 	}
 	unsigned char *to = (unsigned char *)d;
@@ -31,44 +32,58 @@ static char *unmeta_into(char *d, const char *text)
 	return (char *)to;
 }
 
-/* How much room a copy of each text takes: no more than in zsh's encoding
- * (word), or than the path array's entries and a colon after each (path). */
+/* How much room a copy of each text takes, its zero counted: no more than
+ * in zsh's encoding (word), or than the search path's entries and a colon
+ * between two (path). */
 static size_t word_size(const char *word)
 {
 	return strlen(word) + 1;
 }
 
-static size_t path_size(char **path)
+static size_t path_size(char **dirs)
 {
 	size_t size = 1;
-	for (char **p = path; *p != NULL; p++)
-		size += strlen(*p) + 1;
+	for (char **p = dirs; *p != NULL; p++)
+		size += (p != dirs) + strlen(*p);
 	return size;
 }
 
-/* PATH as the shell holds it: its array path joined by colons, which is
- * what PATH gives, read without the copy that zsh would make of it on its
- * own heap. */
-static void copy_path(char *d, char **path)
+/* PATH as the shell holds it: the array of directories it searches for
+ * commands, joined by colons, which is what PATH gives, read without the
+ * copy that zsh would make of it on its own heap. */
+static void copy_path(char *d, char **dirs)
 {
-	for (char **p = path; *p != NULL; p++) {
-		if (p != path)
+	for (char **p = dirs; *p != NULL; p++) {
+		if (p != dirs)
 			*d++ = ':';
 		d = unmeta_into(d, *p);
 	}
 	*d = 0;
 }
 
-/* The array path as it stands in the innermost scope, straight from the
- * table, as zsh's own modules read it; NULL where it is unset, and PATH
- * with it. */
-static char **path_array(void)
+/* Whether PATH is set: the special parameter behind zsh's own search
+ * path, found under any local that hides its name, as in every emulation
+ * PATH is that parameter and path need not be. */
+static int path_is_set(void)
 {
-	Param pm = (Param)paramtab->getnode(paramtab, "path");
-	if (pm == NULL || (pm->node.flags & PM_UNSET) ||
-	    PM_TYPE(pm->node.flags) != PM_ARRAY)
-		return NULL;
-	return pm->gsu.a->getfn(pm);
+	Param pm = (Param)paramtab->getnode(paramtab, "PATH");
+	while (pm != NULL && !(pm->node.flags & PM_SPECIAL))
+		pm = pm->old;
+	return pm != NULL && !(pm->node.flags & PM_UNSET);
+}
+
+/* Copies the word, at the block's start, and PATH, word_room bytes on,
+ * as they stand when it is called, into one block of malloc's, not of
+ * zsh's own allocators, which end the shell when there is no memory;
+ * gives the block or NULL. */
+static char *copy_texts(const char *word, size_t word_room)
+{
+	char *copies = malloc(word_room + path_size(path));
+	if (copies != NULL) {
+		*unmeta_into(copies, word) = 0;
+		copy_path(copies + word_room, path);
+	}
+	return copies;
 }
 
 static int bin_pathhas(UNUSED(char *name), char **args, UNUSED(Options ops),
@@ -76,25 +91,21 @@ static int bin_pathhas(UNUSED(char *name), char **args, UNUSED(Options ops),
 {
 	/* Anything but exactly one word means the empty search text. */
 	const char *word = args[0] != NULL && args[1] == NULL ? args[0] : "";
-	char **path = path_array();
-	if (path == NULL)
-		return status_not_found;
+	const size_t word_room = word_size(word);
 
-	/* Both copies in one block, which most fit in here, with no call to
-	 * malloc; malloc for the rest, not zsh's own allocators, which end the
-	 * shell when there is no memory. */
-	static char short_copies[4096];
-	const size_t path_room = path_size(path),
-		     size = path_room + word_size(word);
-	char *copies =
-		size <= sizeof short_copies ? short_copies : malloc(size);
+	/* A trap runs in the middle of a builtin unless signals are queued,
+	 * and may set PATH: hold it off while zsh's memory is read. */
+	queue_signals();
+	const int set = path_is_set();
+	char *copies = set ? copy_texts(word, word_room) : NULL;
+	unqueue_signals();
+
+	if (!set)
+		return status_not_found;
 	if (copies == NULL)
 		return status_no_memory;
-	copy_path(copies, path);
-	*unmeta_into(copies + path_room, word) = 0;
-	const int status = pathhas_answer(copies, copies + path_room);
-	if (copies != short_copies)
-		free(copies);
+	const int status = pathhas_answer(copies + word_room, copies);
+	free(copies);
 	return status;
 }
 

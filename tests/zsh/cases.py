@@ -4,7 +4,7 @@ own: zsh's ways to make PATH local or unexported, its path array, and
 the bytes that zsh keeps in an encoding of its own, each of which must be
 answered as the tool answers it.
 
-usage: cases.py ZSH MODULE_DIR PATHHAS
+usage: cases.py ZSH MODULE_DIR PATHHAS [VALGRIND]
 """
 import sys
 
@@ -12,7 +12,23 @@ import shell_cases
 
 # same ARG...: the module and the tool, given the same PATH and words,
 # give the same status.
-SAME = 'same() { pathhas "$@"; local s=$?; "$TOOL" "$@"; [[ $s == $? ]] || { print -r "$PATH / $*"; exit 1 } }\n'
+SAME = 'same() { pathhas "$@"; local s=$?; "$TOOL" "$@"; [[ $s == $? ]] || { print -r "$PATH / $*"; exit 1; }; }\n'
+# Loads the module in every emulation, where module_path is a plain array.
+LOAD = 'MODULE_PATH=$MODULE_DIR:$MODULE_PATH; zmodload pathhas || exit 90'
+# In sh, ksh and bash emulation path is a plain array, not the search path.
+EMULATED = SAME + ('same /usr/bin; same; same /nowhere; path=(/nowhere); same /nowhere; PATH=; same; same x; '
+                   'unset PATH; same; same /usr/bin')
+# A trap that runs inside a call and calls pathhas itself, under a flood of
+# signals: no answer may change.
+TRAPPED = ('PATH=/found:${(l:3900::x:)}; trap "pathhas /elsewhere" USR1; '
+           '{ repeat 100000 kill -USR1 $$ } 2>/dev/null & sender=$!; wrong=0; '
+           'while kill -0 $sender 2>/dev/null; do repeat 100 { pathhas /found || ((wrong++)) }; done; '
+           'wait; exit $wrong')
+# Calls whose copies no long PATH takes through the end-to-end runs under
+# memcheck: Meta bytes, empty arrays and a second call in the same shell.
+WANT = 'want() { local w=$1; shift; pathhas "$@"; [[ $? == $w ]] || exit 1; }; '
+CHECKED = WANT + ("PATH=/ab; want 0 /ab; PATH=$'/\\x9e'; want 3 $'/\\x9eB'; PATH=$'/a:/b\\x9e'; want 0 $'b\\x9e'; "
+                  "path=(); want 3 /a; want 0; path=('' ''); want 0 :; want 3 ::; exit 0")
 # Each byte that zsh writes as Meta and the byte xored with 32, and that
 # byte.
 PAIRS = " ".join("$'\\x%02x' $'\\x%02x'" % (b, b ^ 0x20) for b in range(0x83, 0xA0))
@@ -32,14 +48,35 @@ CASES = shell_cases.SHARED + [
      0),
     ("PATH and word unchanged", "PATH=$'/o/\\x9e A'; w=$'\\x9e a'; pathhas $w; "
      "[[ $PATH == $'/o/\\x9e A' && $w == $'\\x9e a' ]]", 0),
+    # zsh's own search path in every emulation and under every local path.
+    ("sh emulation", '"$ZSH" --emulate sh -f -c "$LOAD; $EMULATED"', 0),
+    ("ksh emulation", '"$ZSH" --emulate ksh -f -c "$LOAD; $EMULATED"', 0),
+    ("bash emulation", '"$ZSH" --emulate bash -f -c "$LOAD; $EMULATED"', 0),
+    ("local -h path", SAME + 'f() { local -h path; same /usr/bin; same; same /nowhere; }; f', 0),
+    ("local -h path, an array", SAME + 'f() { local -h path=(/nowhere); same /nowhere; same /usr/bin; }; f', 0),
+    ("local -h path, a scalar", SAME + 'f() { local -h path=/opt/a; same /opt/a; }; export PATH=/opt/a; f', 0),
+    ("local -h path, an integer", SAME + 'g() { local -hi path=5; same 5; same /usr/bin; }; g', 0),
+    ("local -h PATH, unset", 'f() { local -h PATH; unset PATH; whence -p ls >/dev/null && pathhas /usr/bin; }; '
+     'PATH=/usr/bin; f', 0),
+    ("trap inside a call", TRAPPED, 0),
+    # Two calls in one shell: the second copies no byte of the first.
+    ("second call, zsh's encoding", "PATH=/ab; pathhas /ab; PATH=$'/\\x9e'; pathhas $'/\\x9eB'", 3),
+    ("second call, empty path", 'PATH=/abc; pathhas /abc; path=(); pathhas /a', 3),
+    ("empty path array", 'path=(); pathhas x', 3),
+    ("empty path array, no word", 'path=(); pathhas', 0),
     ("unloads", 'zmodload -u pathhas && [[ $(whence -w pathhas) != *": builtin" ]]', 0),
 ]
 
 
 def main():
-    zsh, module_dir, tool = sys.argv[1:]
-    shell_cases.run([zsh, "-f"], 'module_path=("$MODULE_DIR" $module_path); zmodload pathhas || exit 90', CASES,
-                    {"MODULE_DIR": module_dir, "TOOL": tool})
+    zsh, module_dir, tool, valgrind = (sys.argv[1:] + [""])[:4]
+    cases = CASES
+    if valgrind:
+        cases = cases + [("under memcheck", '"$VALGRIND" -q --error-exitcode=99 "$ZSH" -f -c "$LOAD; $CHECKED"', 0)]
+    else:
+        print("no valgrind: the case under memcheck is left out")
+    shell_cases.run([zsh, "-f"], LOAD, cases, {"MODULE_DIR": module_dir, "TOOL": tool, "ZSH": zsh, "LOAD": LOAD,
+                                              "EMULATED": EMULATED, "CHECKED": CHECKED, "VALGRIND": valgrind})
 
 
 if __name__ == "__main__":
