@@ -1,13 +1,14 @@
 # Linux on another architecture, from Debian's cross compilers, with
-# programs run under qemu-user. CMAKE_SYSTEM_PROCESSOR, and debian_arch,
-# Debian's name for it, are set by the file that includes this one.
+# programs run under qemu-user. The file of each architecture, in linux/,
+# names it once for everything that builds, packages and runs it: its
+# Debian name (debian_arch), the compilers' (gnu_triple), the folder of its
+# musl (musl_triple), rpm's name (rpm_arch), what uname -m says
+# (CMAKE_SYSTEM_PROCESSOR) and the qemu that runs it.
 set(CMAKE_SYSTEM_NAME Linux)
-set(triple ${CMAKE_SYSTEM_PROCESSOR}-linux-gnu)
-set(CMAKE_C_COMPILER ${triple}-gcc)
-set(CMAKE_CXX_COMPILER ${triple}-g++)
-set(CMAKE_FIND_ROOT_PATH /usr/${triple})
+set(CMAKE_C_COMPILER ${gnu_triple}-gcc)
+set(CMAKE_CXX_COMPILER ${gnu_triple}-g++)
+set(CMAKE_FIND_ROOT_PATH /usr/${gnu_triple})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${CMAKE_SYSTEM_PROCESSOR})

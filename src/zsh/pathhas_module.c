@@ -16,15 +16,12 @@
 #define hook __attribute__((visibility("default")))
 
 /* Writes text at d out of zsh's encoding, in which Meta marks a byte that
- * follows xored with 32, NUL among them; gives where it ends, with no zero
- * written. Most texts hold no Meta, and are copied whole. */
+ * follows xored with 32, NUL among them; gives where it ends, where the
+ * caller puts the zero. Most texts hold no Meta, and are copied whole. */
 static char *unmeta_into(char *d, const char *text)
 {
-	if (strchr(text, Meta) == NULL) {
-		const size_t n = strlen(text);
-		memcpy(d, text, n);
-		return d + n;
-	}
+	if (strchr(text, Meta) == NULL)
+		return stpcpy(d, text);
 	unsigned char *to = (unsigned char *)d;
 	for (const unsigned char *s = (const unsigned char *)text; *s != 0; s++)
 		*to++ = *s == (unsigned char)Meta ? (unsigned char)(*++s ^ 32)
