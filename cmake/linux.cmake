@@ -2,11 +2,26 @@
 # and the program linked statically against musl where it can be; in the
 # machine's own build, the shells' builtins of the same rules beside it.
 target_sources(pathhas PRIVATE src/hosted/env_copy.cpp)
+# This machine's names for its architecture, as a cross build's toolchain
+# file gives that architecture's: Debian's, where dpkg can tell, and rpm's.
+if(NOT CMAKE_CROSSCOMPILING)
+  execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE debian_arch
+    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  set(rpm_arch ${CMAKE_SYSTEM_PROCESSOR})
+endif()
 include(cmake/static-link.cmake)
 
 include(GNUInstallDirs)
 install(TARGETS pathhas COMPONENT tool)
 install(FILES doc/pathhas.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tool)
+# Tab completion, where each shell looks under the prefix: zsh's where it
+# looks under /usr/local and on rpm systems; the .deb moves it to the
+# folder Debian's zsh reads.
+install(FILES completion/pathhas.bash RENAME pathhas
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions COMPONENT tool)
+install(FILES completion/_pathhas DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/site-functions COMPONENT tool)
+install(FILES completion/pathhas.fish DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d
+  COMPONENT tool)
 
 # A builtin is loaded into the machine's own shell, so a cross build has
 # none.

@@ -9,24 +9,23 @@
 # library inside the program, as Debian names it) and its copyright.
 set(pathhas_static OFF)
 
-# Debian's musl-dev for the target: musl-dev here, musl-dev:arm64 and the
-# like, installable beside it, for a cross build.
-if(CMAKE_CROSSCOMPILING)
-  set(musl_arch ${CMAKE_SYSTEM_PROCESSOR}-linux-musl)
-  set(musl_package musl-dev:${debian_arch})
-else()
-  string(REPLACE "-gnu" "-musl" musl_arch "${CMAKE_LIBRARY_ARCHITECTURE}")
-  execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE host_arch
-    OUTPUT_STRIP_TRAILING_WHITESPACE)
-  set(musl_package musl-dev:${host_arch})
+# Debian's musl-dev for the target, in the folder its toolchain file names
+# for a cross build, beside this machine's C library otherwise.
+if(NOT CMAKE_CROSSCOMPILING)
+  string(REPLACE "-gnu" "-musl" musl_triple "${CMAKE_LIBRARY_ARCHITECTURE}")
 endif()
-set(musl_lib /usr/lib/${musl_arch})
+set(musl_package musl-dev:${debian_arch})
+set(musl_lib /usr/lib/${musl_triple})
 set(static_possible OFF)
 if(EXISTS ${musl_lib}/musl-gcc.specs AND EXISTS ${musl_lib}/rcrt1.o
-    AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT sanitized)
+    AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set(static_possible ON)
 endif()
-if(PATHHAS_STATIC AND static_possible)
+if(sanitized)
+  message(STATUS "pathhas: dynamic, as the sanitizers need the system's C library")
+elseif(NOT PATHHAS_STATIC)
+  message(STATUS "pathhas: dynamic, as PATHHAS_STATIC is OFF")
+elseif(static_possible)
   set(pathhas_static ON)
   message(STATUS "pathhas: static-pie, linked against musl")
   configure_file(${CMAKE_CURRENT_LIST_DIR}/static-pie.specs.in static-pie.specs @ONLY)
@@ -45,10 +44,11 @@ if(PATHHAS_STATIC AND static_possible)
     message(FATAL_ERROR "/usr/share/doc/musl-dev/copyright: no Copyright of Files: *")
   endif()
   set(pathhas_built_using_copyright "${CMAKE_MATCH_1}")
-elseif(PATHHAS_STATIC)
-  message(STATUS "pathhas: dynamic, since a static build needs GCC, ${musl_package} and no sanitizer")
+elseif(PATHHAS_STATIC STREQUAL "AUTO")
+  message(STATUS "pathhas: dynamic, since a static build needs GCC and ${musl_package}")
 else()
-  message(STATUS "pathhas: dynamic, as PATHHAS_STATIC is OFF")
+  message(FATAL_ERROR "pathhas: PATHHAS_STATIC is ON, and a static build needs GCC and ${musl_package} "
+    "(${musl_lib}): install it (tools/install-deps), or configure with -DPATHHAS_STATIC=AUTO or OFF")
 endif()
 if(pathhas_static)
   # Headers, code and read-only data in one mapping, which one page fault

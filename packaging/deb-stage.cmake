@@ -16,6 +16,12 @@ foreach(component IN LISTS CPACK_COMPONENTS_ALL)
   execute_process(COMMAND gzip -9n "${doc}/changelog" COMMAND_ERROR_IS_FATAL ANY)
   stage_copyright("${doc}/copyright" ${package})
 
+  if(package STREQUAL "pathhas")
+    # Debian's zsh reads vendor-completions, not site-functions.
+    file(MAKE_DIRECTORY "${root}/share/zsh/vendor-completions")
+    file(RENAME "${root}/share/zsh/site-functions/_pathhas" "${root}/share/zsh/vendor-completions/_pathhas")
+    file(REMOVE_RECURSE "${root}/share/zsh/site-functions")
+  endif()
   if(package STREQUAL "pathhas" AND CPACK_PATHHAS_LINTIAN_TAG)
     set(lintian_tag ${CPACK_PATHHAS_LINTIAN_TAG})
     configure_file("${CPACK_PATHHAS_SOURCE}/packaging/lintian-overrides.in"

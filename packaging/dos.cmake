@@ -7,12 +7,20 @@ add_plain_text(README.TXT PLATFORM doc/platforms.txt)
 add_plain_text(PATHHAS.TXT MANUAL doc/pathhas.1)
 add_plain_text(LICENSE.TXT TEXT LICENSE)
 
-file(GLOB_RECURSE sources RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/.ci/* ${PROJECT_SOURCE_DIR}/bench/* ${PROJECT_SOURCE_DIR}/cmake/*
-  ${PROJECT_SOURCE_DIR}/doc/* ${PROJECT_SOURCE_DIR}/packaging/* ${PROJECT_SOURCE_DIR}/src/*
-  ${PROJECT_SOURCE_DIR}/tests/* ${PROJECT_SOURCE_DIR}/tools/*)
-set(sources .clang-format .clang-tidy .gitignore CMakeLists.txt CMakePresets.json
-  HACKING.md LICENSE README.md ${sources})
+# The sources are what git tracks, and the configure step runs again when
+# that changes; outside a checkout, every file but the builds.
+execute_process(COMMAND git ls-files WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  OUTPUT_VARIABLE sources RESULT_VARIABLE git_failed ERROR_QUIET)
+if(git_failed)
+  file(GLOB_RECURSE sources RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/*)
+  list(FILTER sources EXCLUDE REGEX "^(build|\\.git)/")
+else()
+  string(REGEX REPLACE "\n$" "" sources "${sources}")
+  string(REPLACE "\n" ";" sources "${sources}")
+  if(EXISTS ${PROJECT_SOURCE_DIR}/.git/index)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/.git/index)
+  endif()
+endif()
 set(sources_zip ${CMAKE_CURRENT_BINARY_DIR}/SOURCES.ZIP)
 add_custom_command(OUTPUT ${sources_zip}
   COMMAND ${zip_files} ${sources_zip} ${PROJECT_SOURCE_DIR} ${pathhas_release_date} ${sources}

@@ -48,8 +48,13 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-project.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/${pathhas_platform}.cmake)
 include(CPack)
 
-# What the release tools read of this build, as shell assignments.
+# What the release tools read of this build, as shell assignments: the
+# architecture's names and what runs its programs here too.
+string(REPLACE ";" " " emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
 file(WRITE ${PROJECT_BINARY_DIR}/release.env "version=${PROJECT_VERSION}
 source_date_epoch=${pathhas_source_date_epoch}
 rpm_release=${CPACK_RPM_PACKAGE_RELEASE}
+debian_arch=${debian_arch}
+rpm_arch=${rpm_arch}
+emulator='${emulator}'
 ")

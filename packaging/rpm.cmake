@@ -22,15 +22,14 @@ set(CPACK_RPM_PACKAGE_GROUP Applications/System)
 string(REGEX REPLACE ".*@" "" domain "${pathhas_maintainer_address}")
 set(CPACK_RPM_PACKAGE_URL https://${domain}/)
 set(CPACK_PACKAGE_RELOCATABLE OFF)
-if(CMAKE_CROSSCOMPILING)
-  set(CPACK_RPM_PACKAGE_ARCHITECTURE ${CMAKE_SYSTEM_PROCESSOR})
-endif()
+set(CPACK_RPM_PACKAGE_ARCHITECTURE ${rpm_arch})
 # The staged files as the stage script leaves them; the licence and the
 # README as rpm marks them.
 set(CPACK_RPM_TOOL_USER_FILELIST "%license /usr/share/licenses/pathhas/copyright"
   "%doc /usr/share/doc/pathhas/README.md")
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/licenses /usr/share/man
-  /usr/share/man/man1)
+  /usr/share/man/man1 /usr/share/bash-completion /usr/share/bash-completion/completions /usr/share/zsh
+  /usr/share/zsh/site-functions /usr/share/fish /usr/share/fish/vendor_completions.d)
 
 # The changelog's entries as rpm writes them, newest first.
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog lines)

@@ -67,8 +67,8 @@ TEST(text_contains, cases)
 // address checker.
 TEST(text_contains, agrees_with_naive_search_exhaustively)
 {
-#ifdef __SANITIZE_ADDRESS__
-	const size_t max_text = 12; // checked reads cost ten times as much
+#if defined(__SANITIZE_ADDRESS__) || defined(PATHHAS_EMULATED)
+	const size_t max_text = 12; // checked or emulated, ten times the cost
 #else
 	const size_t max_text = 14;
 #endif
