@@ -18,6 +18,11 @@ in the platforms' text a line @example before an indented block.
   example: cmd DIR               as profile, in a cmd batch file
   example: cmd-prints TEXT       as prints, in a cmd batch file
   example: dos DIR               as profile, in a DOS batch file
+  example: autoexec DIR          as dos, with PATHHAS named by its full
+                                 path in the package's folder, or in
+                                 %DOSDIR%\BIN as FreeDOS's installer puts
+                                 it; and with PATHHAS missing, where DIR
+                                 must be added all the same
 
 None may print anything on its error output, or end with a status but 0.
 Where the documents speak of the tool's package installed on DOS, it is
@@ -175,31 +180,42 @@ def run_cmd(documents, runner, exe):
 
 def run_dos(documents, runner, com, package):
     failures = []
-    runs = [(directory, block, start) for _, directory, block in examples(documents, ("dos",))
-            # as written, and where PATH holds the directory already
-            for start in ([], ["SET PATH=%%PATH%%;%s" % directory])]
-    for directory, block, start in runs:
+    runs = [(kind, directory, block, start, installed)
+            for kind, directory, block in examples(documents, ("dos", "autoexec"))
+            # as written, and where PATH holds the directory already; an
+            # AUTOEXEC.BAT line with no PATHHAS too
+            for start in ([], ["SET PATH=%%PATH%%;%s" % directory])
+            for installed in ([True, False] if kind == "autoexec" else [True])]
+    for kind, directory, block, start, installed in runs:
         with tempfile.TemporaryDirectory() as tmp:
             work = pathlib.Path(tmp)
-            # Unzipped into C:\PATHHAS, and PATHHAS.COM in the current
+            # Unzipped into C:\PATHHAS, or into %DOSDIR% as FreeDOS's
+            # installer lays it out there, and PATHHAS.COM in the current
             # folder, where DOS finds it by name.
-            with zipfile.ZipFile(package) as z:
-                z.extractall(work / "PATHHAS")
-            (work / "PATHHAS.COM").write_bytes(pathlib.Path(com).read_bytes())
+            folder = "FDOS" if "%DOSDIR%" in block else "PATHHAS"
+            if installed:
+                with zipfile.ZipFile(package) as z:
+                    z.extractall(work / folder)
+                if kind == "dos":
+                    (work / "PATHHAS.COM").write_bytes(pathlib.Path(com).read_bytes())
             lines = block.splitlines()
-            body = ["@ECHO OFF"] + start + lines + ["ECHO %PATH%>R1.TXT"] + lines + ["ECHO %PATH%>R2.TXT", "EXIT"]
+            body = ["@ECHO OFF", "SET DOSDIR=C:\\FDOS"] + start + lines + ["ECHO %PATH%>R1.TXT"] + lines + [
+                "ECHO %PATH%>R2.TXT", "EXIT"]
             (work / "EX.BAT").write_bytes("\r\n".join(body).encode() + b"\r\n")
             dosbox.run(runner, work, "EX.BAT")
-            # added once at most, and not again by the second run
+            # added once at most, and not again by the second run; without
+            # PATHHAS, added
             paths = [(work / r).read_bytes().decode("latin-1").strip() for r in ("R1.TXT", "R2.TXT")]
-            if paths[0] != paths[1] or paths[0].split(";").count(directory) != 1:
-                failures.append("dos %s %s: PATH %r" % (directory, start, paths))
+            once = paths[0] == paths[1] and paths[0].split(";").count(directory) == 1
+            if not (once if installed else directory in paths[0].split(";")):
+                failures.append("%s %s %s%s: PATH %r" % (kind, directory, start, "" if installed else " missing",
+                                                          paths))
     return len(runs), failures
 
 
 KINDS = {"shells": (run_shells, ("profile", "guarded", "builtins", "prints")),
          "cmd": (run_cmd, ("cmd", "cmd-prints")),
-         "dos": (run_dos, ("dos",))}
+         "dos": (run_dos, ("dos", "autoexec"))}
 
 
 def main():

@@ -20,8 +20,11 @@
  * caller puts the zero. Most texts hold no Meta, and are copied whole. */
 static char *unmeta_into(char *d, const char *text)
 {
-	if (strchr(text, Meta) == NULL)
-		return stpcpy(d, text);
+	if (strchr(text, Meta) == NULL) {
+		const size_t n = strlen(text);
+		memcpy(d, text, n + 1);
+		return d + n;
+	}
 	unsigned char *to = (unsigned char *)d;
 	for (const unsigned char *s = (const unsigned char *)text; *s != 0; s++)
 		*to++ = *s == (unsigned char)Meta ? (unsigned char)(*++s ^ 32)
