@@ -14,8 +14,8 @@ PATH=/home/user/.local/bin:/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sb
 dir=/opt/tool/bin
 enable -f "$loadable" pathhas || exit 1
 
-# seconds SCRIPT N: how long N runs of SCRIPT take, in microseconds.
-seconds() {
+# microseconds SCRIPT N: how long N runs of SCRIPT take.
+microseconds() {
 	local start=$EPOCHREALTIME i
 	eval "for ((i = 0; i < $2; i++)); do $1; done"
 	echo $((${EPOCHREALTIME/./} - ${start/./}))
@@ -31,8 +31,8 @@ counts=("$calls" "$calls" "$calls" $((calls / 20)))
 times=()
 for round in 1 2 3 4 5; do
 	for k in "${!names[@]}"; do
-		once=$(seconds "${scripts[k]}" "${counts[k]}")
-		twice=$(seconds "${scripts[k]}; ${scripts[k]}" "${counts[k]}")
+		once=$(microseconds "${scripts[k]}" "${counts[k]}")
+		twice=$(microseconds "${scripts[k]}; ${scripts[k]}" "${counts[k]}")
 		# nanoseconds a call
 		times[$k]+=" $(((twice - once) * 1000 / counts[k]))"
 	done
