@@ -17,6 +17,9 @@ in the platforms' text a line @example before an indented block.
   example: prints SHELLS TEXT    prints the line TEXT
   example: cmd DIR               as profile, in a cmd batch file
   example: cmd-prints TEXT       as prints, in a cmd batch file
+  example: cmd-path FOLDER       puts FOLDER, which holds pathhas.exe, in
+                                 Path, so that a cmd batch file finds it
+                                 by name after the block and not before
   example: dos DIR               as profile, in a DOS batch file
   example: autoexec DIR          as dos, with PATHHAS named by its full
                                  path in the package's folder, or in
@@ -156,6 +159,9 @@ def run_cmd(documents, runner, exe):
         # pathhas.exe is found through Path, as an installed one would be.
         env = dict(OTHER_VARIABLES, WINEPATH=windows_path(work))
         wine.run(runner, ["cmd", "/c", "mkdir", "C:\\Program Files\\Tool\\bin"], work, **env)
+        for _, folder, block in examples(documents, ("cmd-path",)):
+            n += 1
+            failures += cmd_path(runner, work, folder, block.splitlines(), n)
         for kind, wanted, block in examples(documents, ("cmd", "cmd-prints")):
             lines = block.splitlines()
             # As written, and where Path holds the directory already.
@@ -176,6 +182,24 @@ def run_cmd(documents, runner, exe):
                 if not ok:
                     failures.append("%s %s %s: out %r" % (kind, wanted, start, out))
     return n, failures
+
+
+def cmd_path(runner, work, folder, lines, n):
+    """The block run in a batch file with pathhas.exe in folder, and Path
+    holding neither folder nor the tool's own: pathhas answers after the
+    block, and was not found before it. It runs in a folder of its own, as
+    cmd looks in the current one first."""
+    setup = ['mkdir "%s"' % folder, 'copy ..\\pathhas.exe "%s"' % folder]
+    check = ['pathhas "C:\\windows"', "echo status %ERRORLEVEL%"]
+    body = setup + check + lines + check + ['del "%s\\pathhas.exe"' % folder, 'rmdir "%s"' % folder]
+    own = work / ("path%d" % n)
+    own.mkdir()
+    (own / "EX.BAT").write_bytes("\r\n".join(["@echo off"] + body).encode() + b"\r\n")
+    out = wine.run(runner, ["cmd", "/c", "EX.BAT"], own, capture=True).stdout.decode("latin-1")
+    statuses = [line.split()[1] for line in out.splitlines() if line.startswith("status ")]
+    if len(statuses) != 2 or statuses[0] == "0" or statuses[1] != "0":
+        return ["cmd-path %s: out %r" % (folder, out)]
+    return []
 
 
 def run_dos(documents, runner, com, package):
@@ -214,7 +238,7 @@ def run_dos(documents, runner, com, package):
 
 
 KINDS = {"shells": (run_shells, ("profile", "guarded", "builtins", "prints")),
-         "cmd": (run_cmd, ("cmd", "cmd-prints")),
+         "cmd": (run_cmd, ("cmd", "cmd-prints", "cmd-path")),
          "dos": (run_dos, ("dos", "autoexec"))}
 
 
