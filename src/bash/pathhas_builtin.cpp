@@ -58,9 +58,9 @@ static constexpr char *text(const char *s)
 static char *doc[] = {
 	text("Tell by exit status whether a directory occurs in PATH."),
 	text(""),
-	text("Blanks, tabs and the case of ASCII letters are ignored in DIRECTORY"),
-	text("and in PATH, and the test is a plain substring search of the"),
-	text("shell's PATH, exported or not. Prints nothing."),
+	text("Blanks, tabs and the case of ASCII letters are ignored in"),
+	text("DIRECTORY and in PATH, and the test is a plain substring search"),
+	text("of the shell's PATH, exported or not. Prints nothing."),
 	text(""),
 	text("Exit Status:"),
 	text("0 if DIRECTORY occurs in PATH, 3 if it does not or PATH is"),
