@@ -25,7 +25,8 @@ median() {
 }
 
 # : with the same argument, which bash expands the same way.
-names=(': "$dir"' 'pathhas "$dir", the builtin' 'case ":$PATH:" in *":$dir:"*)' '"$tool" "$dir", the tool')
+# As bench/README.md quotes them, in Markdown.
+names=('`: "$dir"`' '`pathhas "$dir"`, the builtin' '`case ":$PATH:" in *":$dir:"*)`' '`"$tool" "$dir"`, the tool')
 scripts=(': "$dir"' 'pathhas "$dir"' 'case ":$PATH:" in *":$dir:"*) ;; esac' '"$tool" "$dir"')
 counts=("$calls" "$calls" "$calls" $((calls / 20)))
 times=()
@@ -45,7 +46,7 @@ for round in 1 2 3 4 5 6 7 8 9; do
 	loads+=($((loaded - bare)))
 done
 
-printf '\ninside one bash, %d calls a round, 5 rounds\n\n| way to ask | us a call | x : |\n| --- | ---: | ---: |\n' "$calls"
+printf '\ninside one bash, %d calls a round, 5 rounds\n\n| way to ask | us a call | x `: "$dir"` |\n| --- | ---: | ---: |\n' "$calls"
 base=$(median ${times[0]})
 for k in "${!names[@]}"; do
 	m=$(median ${times[k]})

@@ -27,8 +27,9 @@ median() {
 }
 
 # : bare, and with the argument, which zsh expands the same way.
-names=(':' ': "$dir"' 'pathhas "$dir", the module' '[[ ":$PATH:" == *":$dir:"* ]]'
-	'(( ${path[(Ie)$dir]} ))' '"$tool" "$dir", the tool')
+# As bench/README.md quotes them, in Markdown.
+names=('`:`' '`: "$dir"`' '`pathhas "$dir"`, the module' '`[[ ":$PATH:" == *":$dir:"* ]]`'
+	'`(( ${path[(Ie)$dir]} ))`' '`"$tool" "$dir"`, the tool')
 scripts=(':' ': "$dir"' 'pathhas "$dir"' '[[ ":$PATH:" == *":$dir:"* ]]'
 	'(( ${path[(Ie)$dir]} ))' '"$tool" "$dir"')
 counts=($calls $calls $calls $calls $calls $((calls / 20)))
@@ -50,7 +51,7 @@ for round in {1..9}; do
 done
 
 printf '\ninside one zsh, %d calls a round, 5 rounds\n\n' $calls
-printf '| way to ask | us a turn, loop included | x : | us a call alone | x : |\n| --- | ---: | ---: | ---: | ---: |\n'
+printf '| way to ask | us a turn, loop included | x `:` | us a call alone | x `:` |\n| --- | ---: | ---: | ---: | ---: |\n'
 turn_base=$(median ${=turns[1]}) alone_base=$(median ${=alone[1]})
 for k in {1..$#names}; do
 	turn=$(median ${=turns[k]}) call=$(median ${=alone[k]})
