@@ -2,8 +2,7 @@
 """The bash builtin's cases: those it shares with zsh's module, and its
 own.
 
-usage: cases.py BASH LOADABLE PATHHAS [VALGRIND]   (VALGRIND is not run:
-the end-to-end runs under memcheck reach all of the builtin's copies)
+usage: cases.py BASH LOADABLE PATHHAS
 """
 import sys
 
@@ -23,7 +22,7 @@ CASES = shell_cases.SHARED + [
 
 
 def main():
-    bash, loadable, tool = sys.argv[1:4]
+    bash, loadable, tool = sys.argv[1:]
     shell_cases.run([bash, "--norc", "--noprofile"], 'enable -f "$LOADABLE" pathhas || exit 90', CASES,
                     {"LOADABLE": loadable, "TOOL": tool})
 

@@ -3,10 +3,11 @@
 shell's own machinery, from the files given: bash calls the function that
 `complete -p pathhas` names with COMP_WORDS and COMP_CWORD as bash would
 set them; zsh runs its completion system in a terminal of zsh/zpty; fish
-answers `complete -C`. None reads a file that the machine has installed. Each row of the one table is a line typed in a
-folder of directories and files whose names trip the careless, and the
-directories each shell must offer for the word at its end: none of them
-files, none once the argument is past.
+answers `complete -C`. None reads a file that the machine has installed.
+Each row of the one table is a line typed in a folder of directories and
+files whose names trip the careless, and the directories each shell must
+offer for the word at its end: none of them files, none once the argument
+is past.
 
 usage: completion.py BASH ZSH FISH BASH_FILE ZSH_DIR FISH_DIR
 """
