@@ -37,11 +37,18 @@ static int run(wchar_t *program, wchar_t *command_line, wchar_t *environment)
 	memset(&start, 0, sizeof start);
 	start.cb = sizeof start;
 	PROCESS_INFORMATION process;
-	if (!CreateProcessW(program, command_line, nullptr, nullptr, FALSE,
-			    CREATE_UNICODE_ENVIRONMENT,
-			    *environment != 0 ? environment : nullptr, nullptr,
-			    &start, &process))
-		return cannot_start;
+	// wine on a busy machine now and then fails to start a program at all:
+	// the start is tried again, as it is no answer of the program's.
+	for (int tries = 3;
+	     !CreateProcessW(program, command_line, nullptr, nullptr, FALSE,
+			     CREATE_UNICODE_ENVIRONMENT,
+			     *environment != 0 ? environment : nullptr, nullptr,
+			     &start, &process);
+	     tries--) {
+		if (tries == 1)
+			return cannot_start;
+		Sleep(100);
+	}
 	WaitForSingleObject(process.hProcess, INFINITE);
 	DWORD status = cannot_start;
 	GetExitCodeProcess(process.hProcess, &status);
