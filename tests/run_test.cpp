@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 using texts = std::vector<std::string>;
 
 struct run_case {
-	const char *name;
+	std::string name;
 	texts args, env;
 	int status;
 };
@@ -22,57 +27,6 @@ static void expect_runs(const run_case &c)
 	EXPECT_EQ(r.output, "");
 }
 
-TEST(pathhas, answers_by_status)
-{
-	const run_case cases[] = {
-		{"case ignored", {"c:\\dos"}, {"PATH=C:\\DOS;C:\\UTIL"}, 0},
-		{"prefix of an entry", {"C:\\DOS"}, {"PATH=C:\\DOS\\BIN"}, 0},
-		{"absent", {"C:\\TOOLS"}, {"PATH=C:\\DOS;C:\\UTIL"}, 3},
-		{"blank in PATH", {"C:\\DOS"}, {"PATH=C:\\ DOS;C:\\UTIL"}, 0},
-		{"across a separator", {"S;C:"}, {"PATH=C:\\DOS;C:\\UTIL"}, 0},
-		{"blanks only", {" \t "}, {"PATH=C:\\DOS"}, 0},
-		{"blanks only, empty PATH", {" \t "}, {"PATH="}, 0},
-		{"no argument", {}, {"PATH=C:\\DOS"}, 0},
-		{"no argument, empty PATH", {}, {"PATH="}, 0},
-		{"two arguments", {"X", "Y"}, {"PATH=C:\\DOS"}, 0},
-		{"three arguments", {"X", "Y", "Z"}, {"PATH="}, 0},
-		{"one byte, empty PATH", {"\x01"}, {"PATH="}, 3},
-		{"trailing blanks", {"C:\\DOS  "}, {"PATH=C:\\DOS"}, 0},
-		{"longer than PATH", {"C:\\DOS\\BIN"}, {"PATH=C:\\DOS"}, 3},
-		{"accented case differs", {"C:\\\x82"}, {"PATH=C:\\\x90"}, 3},
-		{"accented equal", {"c:\\\x82"}, {"PATH=C:\\\x82"}, 0},
-		{"UTF-8 letters",
-		 {"/\xc3\xa9t\xc3\xa9"},
-		 {"PATH=/\xc3\x89T\xc3\x89"},
-		 3},
-		{"CR LF kept", {"\r\nB"}, {"PATH=A\r\nB"}, 0},
-		{"CR LF not blanks", {"AB"}, {"PATH=A\r\nB"}, 3},
-		{"unix paths",
-		 {"/usr/bin"},
-		 {"PATH=/usr/local/bin:/usr/bin2"},
-		 0},
-	};
-	for (const auto &c : cases)
-		expect_runs(c);
-}
-
-TEST(pathhas, reads_only_the_variable_named_exactly_PATH)
-{
-	const run_case cases[] = {
-		{"after others",
-		 {"/A"},
-		 {"PATHX=/B", "XPATH=/B", "PATH=/A"},
-		 0},
-		{"lower case is another name",
-		 {"/A"},
-		 {"path=/A", "Path=/A"},
-		 3},
-		{"name without value", {"/A"}, {"PATH", "PATHS=/A"}, 3},
-	};
-	for (const auto &c : cases)
-		expect_runs(c);
-}
-
 // Where something else starts the tool (a checker, an emulator, a shell
 // that stands in for it), that one rewrites the environment it passes on,
 // keeping one variable of each name, and any memory limit binds it first.
@@ -81,26 +35,100 @@ static bool wrapped()
 	return std::getenv("PATHHAS_WRAPPER") != nullptr;
 }
 
-TEST(pathhas, takes_the_first_of_two_PATHs)
+// The text of a quoted word of the table: bytes as they stand, but %HH.
+static std::string unquoted(const std::string &word)
 {
-	if (wrapped())
-		GTEST_SKIP() << "the wrapper keeps one PATH of the two";
-	const run_case cases[] = {
-		{"first of two", {"/A"}, {"PATH=/A", "PATH=/B"}, 0},
-		{"second of two", {"/B"}, {"PATH=/A", "PATH=/B"}, 3},
-		{"empty value, empty search", {"\t"}, {"PATH=", "PATH=/A"}, 0},
-		{"empty value, then a value", {"/A"}, {"PATH=", "PATH=/A"}, 3},
-	};
-	for (const auto &c : cases)
-		expect_runs(c);
+	std::string text;
+	for (size_t i = 1; i + 1 < word.size(); i++) {
+		if (word[i] == '%') {
+			text += static_cast<char>(
+				std::stoi(word.substr(i + 1, 2), nullptr, 16));
+			i += 2;
+		} else {
+			text += word[i];
+		}
+	}
+	return text;
 }
 
-TEST(pathhas, without_PATH_finds_nothing)
+struct shared_case {
+	run_case run;
+	std::set<std::string> tags;
+};
+
+// The words of a line: a quoted text, which may hold blanks, or a run of
+// bytes up to a blank.
+static texts words_of(const std::string &line)
 {
-	for (const texts &env : {texts{}, texts{"path=/A", "PATH", "HOME=/"}})
-		for (const texts &args :
-		     {texts{}, texts{"/A"}, texts{""}, texts{"/A", "/B"}})
-			expect_runs({"no PATH", args, env, 3});
+	texts words;
+	for (size_t at = 0; at < line.size();) {
+		if (line[at] == ' ') {
+			at++;
+			continue;
+		}
+		size_t end = line[at] == '"' ? line.find('"', at + 1)
+					     : line.find(' ', at);
+		end = end == std::string::npos ? line.size()
+					       : end + (line[at] == '"');
+		words.push_back(line.substr(at, end - at));
+		at = end;
+	}
+	return words;
+}
+
+// Each line of the table: status, the arguments, |, the environment, then
+// tags.
+static std::vector<shared_case> read_shared_cases()
+{
+	std::ifstream table(PATHHAS_CASES);
+	if (!table)
+		throw std::runtime_error("cannot read " PATHHAS_CASES);
+	std::vector<shared_case> cases;
+	std::string line;
+	for (int number = 1; std::getline(table, line); number++) {
+		const texts words = words_of(line);
+		if (words.empty() || words[0][0] == '#')
+			continue;
+		shared_case c{{"end_to_end_cases.txt:" +
+				       std::to_string(number) + ": " + line,
+			       {},
+			       {},
+			       std::stoi(words[0])},
+			      {}};
+		texts *into = &c.run.args;
+		for (size_t i = 1; i < words.size(); i++) {
+			if (words[i] == "|")
+				into = &c.run.env;
+			else if (words[i][0] == '"')
+				into->push_back(unquoted(words[i]));
+			else
+				c.tags.insert(words[i]);
+		}
+		cases.push_back(c);
+	}
+	return cases;
+}
+
+TEST(pathhas, answers_the_shared_cases)
+{
+	const std::set<std::string> cannot =
+		wrapped() ? std::set<std::string>{"two-paths"}
+			  : std::set<std::string>{};
+	const std::vector<shared_case> cases = read_shared_cases();
+	ASSERT_FALSE(cases.empty());
+	size_t skipped = 0;
+	for (const shared_case &c : cases) {
+		bool can = std::none_of(
+			c.tags.begin(), c.tags.end(),
+			[&](const std::string &t) { return cannot.count(t); });
+		if (can)
+			expect_runs(c.run);
+		else
+			skipped++;
+	}
+	std::printf("%zu shared cases run, %zu skipped%s\n",
+		    cases.size() - skipped, skipped,
+		    wrapped() ? " (two-paths)" : "");
 }
 
 // The largest single argument and variable Linux passes: 128 KiB less the

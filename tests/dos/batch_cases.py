@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """PATHHAS under DOSBox, case by case from a batch file, which tests each
 status with IF ERRORLEVEL as DOS batch files do: the program as built,
-with the cases both platforms share and DOS's own, or the FreeDOS package
+with the cases the batch files run, or the FreeDOS package
 as FDINST installs it, C:\\BIN in PATH and PATHHAS run by name.
 
 usage: batch_cases.py DOSBOX program PATHHAS.COM
@@ -17,13 +17,6 @@ import dosbox
 import report
 
 path = batch.path
-
-# Code page 437: 0x82 is e acute, 0x90 its capital.
-PROGRAM = batch.SHARED + [
-    (path(b"C:\\CAF\x90"), b"C:\\CAF\x82", 3),
-    (path(b"C:\\CAF\x82"), b"c:\\caf\x82", 0),
-    (path(b"C:\\CAF\x90"), b"c:\\caf\x90", 0),
-]
 
 PACKAGE = [
     (path(b"C:\\BIN;C:\\DOS"), b"C:\\DOS", 0),
@@ -42,7 +35,7 @@ def record(n, most=20):
 
 def put_program(com, work):
     (work / "PATHHAS.COM").write_bytes(pathlib.Path(com).read_bytes())
-    return PROGRAM, b"PATHHAS.COM"
+    return batch.shared(), b"PATHHAS.COM"
 
 
 def put_package(package, work):

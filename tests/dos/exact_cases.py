@@ -13,6 +13,7 @@ import tempfile
 
 import batch
 import dosbox
+import end_to_end_cases
 import report
 
 
@@ -38,9 +39,12 @@ KIB = 64  # paragraphs
 T40 = b"C:\\" + b"L" * 37  # 40 bytes: a tail cut at 32 loses its end
 T125 = b"C:\\" + b"M" * 122  # 125: the longest argument after a blank
 DOS = [b"PATH=C:\\DOS"]
-# (tail, variables, status)
+# The shared cases, each argument after a blank, the first of the block
+# included; a CR would end the tail.
+CANNOT = {"cr-argument"}
+# (tail, variables, status): blanks and tabs part the arguments, a tail
+# cut short loses its end, and the tail need not start with a blank.
 EXACT = [
-    # The tail: blanks and tabs part the arguments.
     (b" " + T40 + b"Z", [b"PATH=" + T40 + b"Q"], 3),
     (b" " + T40, [b"PATH=" + T40 + b"Q"], 0),
     (b" " + T125[:-1] + b"Z", [b"PATH=" + T125[:-1] + b"Q"], 3),
@@ -48,30 +52,8 @@ EXACT = [
     (b"X\tY", DOS, 0),
     (b"X\t\tY", DOS, 0),
     (b"C:\\DOS", DOS, 0),
-    (b"", DOS, 0),
-    (b"", [], 3),
-    (b" C:\\\x01DOS", [b"PATH=C:\\\x01DOS"], 0),
-    (b" C:\\\x01DOS", DOS, 3),
-    (b" C:\\DOS", DOS, 0),
     # No blank before the argument and one after it, the last byte.
     (b"C:\\TOOLS ", DOS, 3),
-    # The environment: only the first variable named exactly PATH counts,
-    # the first of the block included; its value starts after the =.
-    (b" C:\\DOS", [b"ZZZZ=C:\\DOS"], 3),
-    (b" C:\\DOS", [b"AAAA=C:\\DOS"], 3),
-    (b" C:\\DOS", [b"PATH1=C:\\DOS"], 3),
-    (b" C:\\DOS", [b"PAT=C:\\DOS", b"PATHX=C:\\DOS", b"path=C:\\DOS"], 3),
-    (b" H", DOS, 3),
-    (b" =C:", DOS, 3),
-    (b" C:", DOS, 0),
-    (b" C:\\DOS", DOS + [b"X=1"], 0),
-    (b" C:\\A", [b"PATH=C:\\A", b"PATH=C:\\B"], 0),
-    (b" C:\\B", [b"PATH=C:\\A", b"PATH=C:\\B"], 3),
-    (b"", [b"PATH="], 0),
-    (b" X", [b"PATH="], 3),
-    (b" C:\\DOS", [b"PATH=", b"PATH=C:\\DOS"], 3),
-    (b" C:\\DOS", [b"X=\x01\x7f\xff", b"PATH=C:\\DOS\x01"], 0),
-    (b" C:\\DOS", [b"\x01A=1", b"PATH=C:\\DOS"], 0),
 ]
 # (tail, its length byte, variables, status): the length byte counts,
 # whatever text follows it. Cut at 5, and at 125 before a 126th byte; a
@@ -177,7 +159,9 @@ def main():
         (work / "PATHHAS.COM").write_bytes(pathlib.Path(com).read_bytes())
         (work / "RUNCASES.COM").write_bytes(pathlib.Path(driver).read_bytes())
         (work / "CASES.BAT").write_bytes(b"RUNCASES CASES.DAT R.TXT\r\nEXIT\r\n")
-        runs = ([Run(tail, variables, {want}) for tail, variables, want in EXACT]
+        runs = ([Run(b" " + end_to_end_cases.command_tail(c.args) if c.args else b"", c.env, {c.status})
+                 for c in end_to_end_cases.runnable(CANNOT)]
+                + [Run(tail, variables, {want}) for tail, variables, want in EXACT]
                 + [Run(tail, variables, {want}, claimed=claimed) for tail, claimed, variables, want in CLAIMED]
                 + memory_runs())
         coarse = list(range(16, BOUNDARY_ENV, 64))

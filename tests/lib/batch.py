@@ -1,10 +1,11 @@
 """Cases run from a batch file, one after the other, under DOSBox or wine's
 cmd: each sets its variables with SET, runs the program with its command
 tail as typed, and records the status it ended with in R.TXT as "N
-STATUS". The cases both platforms share are here too.
+STATUS". Here too are the cases both platforms run so.
 
 A case is (assignments made with SET before the run; command tail; status).
 """
+import end_to_end_cases
 
 
 def path(value):
@@ -13,36 +14,28 @@ def path(value):
 
 # Neither DOS nor cmd can hold an empty PATH: SET PATH= removes it.
 NO_PATH = [b"PATH="]
-# A PATH of about 600 bytes, past what one command line can set.
+# Nor two PATHs, a name with no = or one that is PATH but for case, and a
+# batch line holds no byte below a blank but the tab.
+CANNOT = {"empty-path", "two-paths", "bare-name", "other-case", "control-bytes"}
+# Theirs alone: tabs and quotes within the tail, and a PATH of about 600
+# bytes, past what one command line can set.
 LONG_PATH = [b"PATH=C:\\FIRST"] + [b"PATH=%PATH%;C:\\" + b"%02d" % i + b"X" * 40 for i in range(14)]
 
-SHARED = [
-    (path(b"C:\\DOS;C:\\UTIL"), b"c:\\dos", 0),
-    (path(b"C:\\DOS\\BIN"), b"C:\\DOS", 0),
-    (path(b"C:\\DOS;C:\\UTIL"), b"C:\\TOOLS", 3),
-    (path(b"C:\\ DOS;C:\\UTIL"), b"C:\\DOS", 0),
-    (path(b"C:\\DOS;C:\\UTIL"), b"S;C:", 0),
-    (path(b"C:\\DOS;C:\\UTIL"), b"c:\\util\\", 3),
-    (path(b"C:\\DOS"), b'" \t "', 0),
-    (path(b"C:\\DOS"), b'""', 0),
-    (path(b"C:\\DOS"), b"", 0),
-    (path(b"C:\\DOS"), b"X Y", 0),
+OWN = [
     (path(b"C:\\DOS"), b"X\tY Z", 0),
-    (path(b"C:\\DOS"), b'"C:\\DOS  "', 0),
-    (path(b"C:\\DOS"), b"C:\\DOS\\BIN", 3),
-    (path(b"C:\\MYDIR"), b'"C:\\MY DIR"', 0),
-    (path(b"C:\\DOS"), b'"C:\\NO SUCH"', 3),
     (path(b"C:\\MYDIR"), b'C:\\MY" "DIR', 0),
     (path(b"C:\\DOS"), b'C:\\MY" "DIR', 3),
-    (NO_PATH, b"C:\\DOS", 3),
-    (NO_PATH, b"", 3),
-    (NO_PATH, b"C:\\DOS C:\\UTIL", 3),
-    (NO_PATH + [b"XPATH=C:\\DOS", b"PATHX=C:\\DOS"], b"C:\\DOS", 3),
-    ([b"PATHX=C:\\UTIL", b"PATH=C:\\DOS"], b"C:\\DOS", 0),
     (LONG_PATH, b"c:\\13" + b"x" * 40, 0),
     (LONG_PATH, b"c:\\first;c:\\00x", 0),
     (LONG_PATH, b"c:\\14" + b"x" * 40, 3),
 ]
+
+
+def shared():
+    """The shared cases a batch file can set up, and the batch files' own."""
+    return [(c.env if any(v.startswith(b"PATH=") for v in c.env) else NO_PATH + c.env,
+             end_to_end_cases.command_tail(c.args), c.status)
+            for c in end_to_end_cases.runnable(CANNOT)] + OWN
 
 
 def batch(program, cases, record, last=()):

@@ -15,17 +15,15 @@ import wine
 
 path = batch.path
 
-# Windows calls the variable Path; the batch file is read in the OEM code
-# page, 437 under wine, where 0x82 is e acute and 0x90 its capital.
-CASES = batch.SHARED + [
+# Windows calls the variable Path. The batch file is read in the OEM code
+# page, 437 under wine, as the shared cases' bytes are written.
+CASES = batch.shared() + [
     (batch.NO_PATH + [b"Path=C:\\DOS"], b"c:\\dos", 0),
     (batch.NO_PATH + [b"Path=C:\\DOS"], b"C:\\UTIL", 3),
     # The C runtime takes a backslash before a quote for a quote.
     (path(b"C:\\TOOL\\"), b'"C:\\TOOL\\"', 3),
     (path(b"C:\\TOOL\\"), b'"C:\\TOOL\\\\"', 0),
     (path(b"C:\\TOOL\\"), b'"C:\\TOOL"', 0),
-    (path(b"C:\\CAF\x90"), b"C:\\CAF\x82", 3),
-    (path(b"C:\\CAF\x82"), b"c:\\caf\x82", 0),
 ]
 
 # (WINEPATH, which wine puts first in the Windows PATH; argument; status),

@@ -12,15 +12,26 @@ import sys
 import tempfile
 
 import batch
+import end_to_end_cases
 import report
 import wine
 
+# Windows names its variables without regard to case.
+CANNOT = {"other-case"}
+
+
+def shared():
+    """The shared cases, whose bytes stand for the characters of code page
+    437, as the batch files' do."""
+    return [("pathhas.exe", ("pathhas.exe " + end_to_end_cases.command_tail(c.args).decode("cp437")).rstrip(),
+             [v.decode("cp437") for v in c.env], c.status)
+            for c in end_to_end_cases.runnable(CANNOT)]
+
+
 # (program; command line; variables; status)
 EMOJI = "\U0001F600"
-CASES = [
+CASES = shared() + [
     ("pathhas.exe", "pathhas.exe", ["Path="], 0),
-    ("pathhas.exe", "pathhas.exe X", ["Path="], 3),
-    ("pathhas.exe", "pathhas.exe", ["X=1"], 3),
     ("pathhas.exe", "pathhas.exe c:\\dos", ["path=C:\\DOS"], 0),
     ("pathhas.exe", "pathhas.exe c:\\dos", ["X=1", "PATH=C:\\DOS"], 0),
     ("pathhas.exe", "pathhas.exe C:\\A", ["Path=C:\\A", "PATH=C:\\B"], 0),

@@ -7,9 +7,9 @@
 //
 // CASES.DAT holds one record a case, three texts in UTF-16, each after its
 // length in bytes as a 32-bit word: the program, the command line and the
-// environment block, its closing empty string included (empty: a copy of
-// ours). RESULTS.TXT gets a line a case: its number and the status, or 20
-// where the program could not be started.
+// environment block, its closing empty string included. RESULTS.TXT gets a line
+// a case: its number and the status, or 20 where the program could not be
+// started.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -41,8 +41,7 @@ static int run(wchar_t *program, wchar_t *command_line, wchar_t *environment)
 	// the start is tried again, as it is no answer of the program's.
 	for (int tries = 3;
 	     !CreateProcessW(program, command_line, nullptr, nullptr, FALSE,
-			     CREATE_UNICODE_ENVIRONMENT,
-			     *environment != 0 ? environment : nullptr, nullptr,
+			     CREATE_UNICODE_ENVIRONMENT, environment, nullptr,
 			     &start, &process);
 	     tries--) {
 		if (tries == 1)
