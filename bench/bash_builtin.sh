@@ -7,9 +7,9 @@
 # twice a turn less that of one that makes it once, so the loop's own cost
 # drops out.
 #
-# usage: bash_builtin.sh BASH LOADABLE PATHHAS [CALLS]
+# usage: bash_builtin.sh BASH BUILTIN_DIR PATHHAS [CALLS]
 set -u # not -e: the calls timed end with status 3
-bash=$1 loadable=$2 tool=$3 calls=${4:-20000}
+bash=$1 loadable=$2/pathhas tool=$3 calls=${4:-20000}
 PATH=/home/user/.local/bin:/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin:/usr/games:/usr/local/games:/snap/bin
 dir=/opt/tool/bin
 enable -f "$loadable" pathhas || exit 1

@@ -25,8 +25,11 @@ install(FILES completion/pathhas.fish DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/
 
 # A builtin is loaded into the machine's own shell, so a cross build has
 # none.
+set(pathhas_front_ends "")
 if(NOT CMAKE_CROSSCOMPILING)
-  include(cmake/shell-builtin.cmake)
-  include(cmake/bash-builtin.cmake)
-  include(cmake/zsh-module.cmake)
+  include(cmake/front-ends.cmake)
+  file(GLOB front_end_files CONFIGURE_DEPENDS cmake/front-ends/*.cmake)
+  foreach(file IN LISTS front_end_files)
+    include(${file})
+  endforeach()
 endif()

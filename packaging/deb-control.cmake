@@ -28,7 +28,7 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   file(READ ${work}/control control)
   string(REGEX REPLACE "\nInstalled-Size: [0-9]+" "\nInstalled-Size: ${kib}" control "${control}")
   string(REGEX REPLACE "\n+$" "\n" control "${control}")
-  if(control MATCHES "\nPackage: pathhas-([a-z]+)\n")
+  if(control MATCHES "\nPackage: pathhas-([^\n]+)\n")
     string(TOUPPER ${CMAKE_MATCH_1} shell)
     string(REGEX REPLACE "Description: [^\n]*" "Description: ${CPACK_PATHHAS_${shell}_SYNOPSIS}"
       control "${control}")

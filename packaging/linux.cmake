@@ -9,11 +9,10 @@ set(CPACK_DEBIAN_TOOL_PACKAGE_NAME pathhas)
 set(CPACK_DEBIAN_TOOL_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_TOOL_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 
-# shell_package(SHELL SYNOPSIS DESCRIPTION): the package pathhas-SHELL of
-# that shell's builtin, for the versions of it that pathhas_SHELL_depends
-# names. cpack gives every package the tool's synopsis; deb-control.cmake
-# puts this one's in its place.
-macro(shell_package shell synopsis description)
+# The package pathhas-SHELL of each shell's builtin, as front_end() gave
+# it. cpack gives every package the tool's synopsis; deb-control.cmake
+# puts the builtin's in its place.
+foreach(shell IN LISTS pathhas_front_ends)
   string(TOUPPER ${shell} upper)
   list(APPEND CPACK_COMPONENTS_ALL ${shell})
   set(CPACK_DEBIAN_${upper}_PACKAGE_NAME pathhas-${shell})
@@ -23,25 +22,9 @@ macro(shell_package shell synopsis description)
   set(CPACK_DEBIAN_${upper}_PACKAGE_DEPENDS "${pathhas_${shell}_depends}")
   # The manual and the shells' Tab completion come with the tool.
   set(CPACK_DEBIAN_${upper}_PACKAGE_RECOMMENDS pathhas)
-  set(CPACK_PATHHAS_${upper}_SYNOPSIS "${synopsis}")
-  set(CPACK_DEBIAN_${upper}_DESCRIPTION "${description}")
-endmacro()
-if(TARGET pathhas_bash)
-  shell_package(bash "pathhas as a bash builtin, with no process at all" "\
-A builtin of bash, loaded with enable -f, with the rules of the pathhas
-tool: pathhas DIR ends with status 0 when DIR occurs in the value of the
-shell's PATH and 3 when it does not, and prints nothing. A shell profile
-can ask it about each directory for the cost of a function call instead
-of a program's start.")
-endif()
-if(TARGET pathhas_zsh)
-  shell_package(zsh "pathhas as a zsh builtin, with no process at all" "\
-A module of zsh, loaded with zmodload pathhas, with the rules of the
-pathhas tool: pathhas DIR ends with status 0 when DIR occurs in the value
-of the shell's PATH and 3 when it does not, and prints nothing. A shell
-profile can ask it about each directory for the cost of a function call
-instead of a program's start.")
-endif()
+  set(CPACK_PATHHAS_${upper}_SYNOPSIS "${pathhas_${shell}_synopsis}")
+  set(CPACK_DEBIAN_${upper}_DESCRIPTION "${pathhas_${shell}_description}")
+endforeach()
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PATHHAS_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_PATHHAS_STRIP ${CMAKE_STRIP})

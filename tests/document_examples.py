@@ -98,7 +98,7 @@ def setups(kind, shell, tool_dir, empty):
     if kind == "guarded":
         return tool + [("nothing", empty, {}, "")]
     # A loader's path that holds the builtin, or nothing.
-    builtin = {"bash": "PATHHAS_LOADABLES", "zsh": "PATHHAS_ZSH_MODULES"}[shell]
+    builtin = "PATHHAS_BUILTIN_DIR_" + shell
     loads = {"bash": lambda d: ({"BASH_LOADABLES_PATH": d}, ""), "zsh": lambda d: ({}, "module_path=(%s)\n" % d)}[shell]
     ways = [("tool", tool_dir, *loads(empty)), ("nothing", empty, *loads(empty))]
     if builtin in os.environ:

@@ -20,12 +20,13 @@ static std::vector<char *> pointers(std::vector<std::string> &texts)
 run_result run_pathhas(const std::vector<std::string> &args,
 		       const std::vector<std::string> &env, rlim_t data_limit)
 {
-	// PATHHAS_WRAPPER runs the tool under a checker such as valgrind.
+	// PATHHAS_WRAPPER runs the tool under a checker such as valgrind: the
+	// words of its command, a line each.
 	std::vector<std::string> argv;
 	if (const char *w = std::getenv("PATHHAS_WRAPPER")) {
 		std::string words = w;
 		for (size_t at = 0; at < words.size();) {
-			size_t end = words.find(' ', at);
+			size_t end = words.find('\n', at);
 			if (end == std::string::npos)
 				end = words.size();
 			if (end > at)

@@ -3,9 +3,9 @@
 # environment, answered by the builtin inside this bash, which must leave
 # the shell's PATH as it was.
 #
-# usage: builtin.sh LOADABLE PATHHAS ARG...   (PATHHAS is not run)
+# usage: builtin.sh BUILTIN_DIR PATHHAS ARG...   (PATHHAS is not run)
 set -u # not -e: the builtin's status is the answer
-enable -f "$1" pathhas || exit 90
+enable -f "$1/pathhas" pathhas || exit 90
 shift 2
 # bash makes up a PATH where its environment has none: unset it there.
 # Builtins only, as this PATH may lead nowhere.

@@ -2,7 +2,7 @@
 """The bash builtin's cases: those it shares with zsh's module, and its
 own.
 
-usage: cases.py BASH LOADABLE PATHHAS
+usage: cases.py BASH BUILTIN_DIR PATHHAS
 """
 import sys
 
@@ -22,9 +22,9 @@ CASES = shell_cases.SHARED + [
 
 
 def main():
-    bash, loadable, tool = sys.argv[1:]
-    shell_cases.run([bash, "--norc", "--noprofile"], 'enable -f "$LOADABLE" pathhas || exit 90', CASES,
-                    {"LOADABLE": loadable, "TOOL": tool})
+    bash, builtin_dir, tool = sys.argv[1:]
+    shell_cases.run([bash, "--norc", "--noprofile"], 'enable -f "$BUILTIN_DIR/pathhas" pathhas || exit 90', CASES,
+                    {"BUILTIN_DIR": builtin_dir, "TOOL": tool})
 
 
 if __name__ == "__main__":

@@ -1,7 +1,9 @@
 # pathhas inside zsh: a loadable module of the same rules, built against
 # the headers of Debian's zsh-dev, whose config.h includes libcap-dev's.
+# The tests run a zsh too.
+set(debian_packages zsh-dev libcap-dev zsh)
 set(zsh_headers /usr/include/zsh)
-builtin_headers_found(found "zsh module" "zsh-dev and libcap-dev" ${zsh_headers}/zsh.mdh
+builtin_headers_found(found "zsh module" "${debian_packages}" ${zsh_headers}/zsh.mdh
   /usr/include/sys/capability.h)
 if(NOT found)
   return()
@@ -29,3 +31,10 @@ if(NOT zsh_version MATCHES "\"([^\"]+)\"")
 endif()
 set(pathhas_zsh_depends "zsh (>= ${CMAKE_MATCH_1}), zsh (<< ${CMAKE_MATCH_1}.1~)")
 install(TARGETS pathhas_zsh LIBRARY DESTINATION ${zsh_module_dir} COMPONENT zsh)
+
+front_end(zsh "pathhas as a zsh builtin, with no process at all" "\
+A module of zsh, loaded with zmodload pathhas, with the rules of the
+pathhas tool: pathhas DIR ends with status 0 when DIR occurs in the value
+of the shell's PATH and 3 when it does not, and prints nothing. A shell
+profile can ask it about each directory for the cost of a function call
+instead of a program's start.")

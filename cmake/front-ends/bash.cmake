@@ -1,7 +1,8 @@
 # pathhas inside bash: a loadable builtin of the same rules, built against
 # the headers of Debian's bash-builtins.
+set(debian_packages bash-builtins)
 set(bash_headers /usr/include/bash)
-builtin_headers_found(found "bash builtin" bash-builtins ${bash_headers}/builtins.h)
+builtin_headers_found(found "bash builtin" "${debian_packages}" ${bash_headers}/builtins.h)
 if(NOT found)
   return()
 endif()
@@ -26,3 +27,10 @@ endif()
 math(EXPR bash_next_minor "${CMAKE_MATCH_2} + 1")
 set(pathhas_bash_depends
   "bash (>= ${CMAKE_MATCH_1}.${CMAKE_MATCH_2}), bash (<< ${CMAKE_MATCH_1}.${bash_next_minor})")
+
+front_end(bash "pathhas as a bash builtin, with no process at all" "\
+A builtin of bash, loaded with enable -f, with the rules of the pathhas
+tool: pathhas DIR ends with status 0 when DIR occurs in the value of the
+shell's PATH and 3 when it does not, and prints nothing. A shell profile
+can ask it about each directory for the cost of a function call instead
+of a program's start.")

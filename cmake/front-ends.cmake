@@ -1,5 +1,10 @@
-# What the shells' builtins share. A checked build's runtime cannot be
-# loaded into a shell that was not built with it, so there are none there.
+# The shells' builtins of the tool, its front ends: each one's build is a
+# file of cmake/front-ends/, named after its shell, whose sources, tests and
+# bench lie in src/, tests/ and bench/ under that name. Each file sets
+# debian_packages to what its build and tests need, for tools/install-deps,
+# and ends with front_end(), once its builtin is built. What they share is
+# here. A checked build's runtime cannot be loaded into a shell that was not
+# built with it, so there are none there.
 
 # builtin_headers_found(VAR WHAT PACKAGES FILE...): sets VAR to whether the
 # builtin WHAT can be built here, every FILE of its shell's headers there.
@@ -32,3 +37,12 @@ function(add_shell_builtin target)
   target_link_options(${target} PRIVATE LINKER:--as-needed LINKER:--exclude-libs,ALL)
   set_target_properties(${target} PROPERTIES PREFIX "" LINKER_LANGUAGE C)
 endfunction()
+
+# front_end(SHELL SYNOPSIS DESCRIPTION): SHELL's builtin, pathhas_SHELL, is
+# built, and its tests and package pathhas-SHELL are to be made, for the
+# versions of that shell that pathhas_SHELL_depends names.
+macro(front_end shell synopsis description)
+  list(APPEND pathhas_front_ends ${shell})
+  set(pathhas_${shell}_synopsis "${synopsis}")
+  set(pathhas_${shell}_description "${description}")
+endmacro()
