@@ -25,13 +25,13 @@ struct input {
 	int share; // runs are divided by this: the large inputs take longer
 };
 
-static double run_seconds(std::vector<std::string> argv, char *const envp[])
+// Starts argv[0] with exactly these arguments and environment, and waits
+// for it.
+static void run(std::vector<std::string> &argv, char *const envp[])
 {
 	std::vector<char *> p(argv.size() + 1, nullptr);
 	std::transform(argv.begin(), argv.end(), p.begin(),
 		       [](std::string &a) { return a.data(); });
-	timespec t0, t1;
-	clock_gettime(CLOCK_MONOTONIC, &t0);
 	pid_t pid;
 	if (posix_spawn(&pid, p[0], nullptr, nullptr, p.data(), envp) != 0) {
 		std::perror(p[0]);
@@ -39,6 +39,13 @@ static double run_seconds(std::vector<std::string> argv, char *const envp[])
 	}
 	int ws;
 	waitpid(pid, &ws, 0);
+}
+
+static double run_seconds(std::vector<std::string> argv, char *const envp[])
+{
+	timespec t0, t1;
+	clock_gettime(CLOCK_MONOTONIC, &t0);
+	run(argv, envp);
 	clock_gettime(CLOCK_MONOTONIC, &t1);
 	return static_cast<double>(t1.tv_sec - t0.tv_sec) +
 	       static_cast<double>(t1.tv_nsec - t0.tv_nsec) * 1e-9;
@@ -133,9 +140,10 @@ static void count_instructions(const char *valgrind, const char *pathhas,
 					dir + "/" + name + ".out";
 		std::string path_var = "PATH=" + in.path;
 		char *envp[] = {path_var.data(), nullptr};
-		run_seconds({valgrind, "-q", "--tool=callgrind", out, pathhas,
-			     in.arg},
-			    envp);
+		std::vector<std::string> argv = {
+			valgrind, "-q",    "--tool=callgrind",
+			out,      pathhas, in.arg};
+		run(argv, envp);
 	}
 }
 

@@ -3,8 +3,8 @@
 # bench lie in src/, tests/ and bench/ under that name. Each file sets
 # debian_packages to what its build and tests need, for tools/install-deps,
 # and ends with front_end(), once its builtin is built. What they share is
-# here. A checked build's runtime cannot be loaded into a shell that was not
-# built with it, so there are none there.
+# here. A sanitized build's runtime cannot be loaded into a shell that was
+# not built with it, so there are none there.
 
 # builtin_headers_found(VAR WHAT PACKAGES FILE...): sets VAR to whether the
 # builtin WHAT can be built here, every FILE of its shell's headers there.

@@ -1,6 +1,13 @@
 # pathhas_release_date: the date of the newest entry of packaging/changelog,
 # as YYYY-MM-DD, so that a package made on any day says the same.
 file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog trailers REGEX "^ -- ")
+# Each entry is signed by the maintainer that the packages name.
+foreach(trailer IN LISTS trailers)
+  string(FIND "${trailer}" " -- ${PATHHAS_MAINTAINER}  " at)
+  if(NOT at EQUAL 0)
+    message(FATAL_ERROR "packaging/changelog: '${trailer}' is not signed by ${PATHHAS_MAINTAINER}")
+  endif()
+endforeach()
 list(GET trailers 0 newest)
 if(NOT newest MATCHES ", ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
   message(FATAL_ERROR "packaging/changelog: no date in '${newest}'")

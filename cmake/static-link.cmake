@@ -2,8 +2,7 @@
 # architecture, since a run is almost all process start-up and such a
 # program starts in a fraction of the time a dynamic one takes; the
 # emulator of a cross build needs none of the target's libraries either.
-# Sanitizers need the system's C library, so a sanitized build stays
-# dynamic.
+# A sanitized build stays dynamic, as CMakeLists.txt says.
 #
 # Sets pathhas_static, and for the package pathhas_built_using (the C
 # library inside the program, as Debian names it) and its copyright.

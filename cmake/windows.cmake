@@ -4,6 +4,8 @@
 enable_language(RC)
 configure_file(packaging/pathhas.manifest.in pathhas.manifest @ONLY)
 configure_file(packaging/pathhas.rc.in pathhas.rc @ONLY)
+# windows_layer: the platform's sources, which tests/windows builds again
+# around allocations that fail.
 set(windows_layer ${PROJECT_SOURCE_DIR}/src/windows/wmain.cpp
   ${PROJECT_SOURCE_DIR}/src/windows/env_copy.cpp ${PROJECT_SOURCE_DIR}/src/windows/utf8_from_utf16.cpp)
 target_sources(pathhas PRIVATE ${windows_layer} ${CMAKE_CURRENT_BINARY_DIR}/pathhas.rc)

@@ -40,4 +40,5 @@ add_custom_command(OUTPUT ${package}
           ${sources_zip}
   VERBATIM)
 add_custom_target(freedos_package ALL DEPENDS ${package})
+# freedos_package: the zip, which tests/dos installs and runs.
 set(freedos_package ${package})

@@ -22,3 +22,5 @@ add_custom_command(OUTPUT ${package}
   DEPENDS pathhas ${built}/README.txt ${built}/MANUAL.txt ${built}/LICENSE.txt ${built}/NOTICES.txt
   VERBATIM)
 add_custom_target(windows_package ALL DEPENDS ${package})
+# windows_package: the zip, which tests/windows checks.
+set(windows_package ${package})

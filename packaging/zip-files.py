@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes a zip the same way every time: the files named, in the order
 given, compressed with Deflate, all dated DATE (YYYY-MM-DD), with no extra
-fields. Each keeps its Unix mode as git records it, 0755 where it is
+fields. Each keeps its Unix mode as the work tree has it, 0755 where it is
 executable and 0644 otherwise, and plain DOS attributes, which is all a DOS
 unzip reads. NAME is read from FOLDER/NAME, NAME=FILE from FILE.
 

@@ -40,6 +40,7 @@ usage: document_examples.py shells PATHHAS -- DOCUMENT...
 import os
 import pathlib
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -99,7 +100,7 @@ def setups(kind, shell, tool_dir, empty):
         return tool + [("nothing", empty, {}, "")]
     # A loader's path that holds the builtin, or nothing.
     builtin = "PATHHAS_BUILTIN_DIR_" + shell
-    loads = {"bash": lambda d: ({"BASH_LOADABLES_PATH": d}, ""), "zsh": lambda d: ({}, "module_path=(%s)\n" % d)}[shell]
+    loads = {"bash": lambda d: ({"BASH_LOADABLES_PATH": d}, ""), "zsh": lambda d: ({}, "module_path=(%s)\n" % shlex.quote(d))}[shell]
     ways = [("tool", tool_dir, *loads(empty)), ("nothing", empty, *loads(empty))]
     if builtin in os.environ:
         ways.append((shell + " builtin", empty, *loads(os.environ[builtin])))

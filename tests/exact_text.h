@@ -41,7 +41,7 @@ class exact_text
 };
 
 // A text whose zero is the last byte before a page that may not be touched,
-// so that a read or write past it faults in any build, checked or not.
+// so that a read or write past it faults in any build, sanitized or not.
 class guarded_text
 {
 	char *map, *text;

@@ -68,7 +68,7 @@ TEST(text_contains, cases)
 TEST(text_contains, agrees_with_naive_search_exhaustively)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(PATHHAS_EMULATED)
-	const size_t max_text = 12; // checked or emulated, ten times the cost
+	const size_t max_text = 12; // sanitized or emulated, ten times the cost
 #else
 	const size_t max_text = 14;
 #endif

@@ -13,11 +13,8 @@ static size_t equal_run(const unsigned char *a, const unsigned char *b,
 	// Most runs end within a word: its bytes first, one at a time.
 	const size_t head = n < sizeof(word) ? n : sizeof(word);
 	size_t i = 0;
-	// n is zero for some callers, which the checker takes for all.
-	// cppcheck-suppress knownConditionTrueFalse
 	while (i < head && a[i] == b[i])
 		i++;
-	// cppcheck-suppress knownConditionTrueFalse
 	if (i < head)
 		return i;
 	while (n - i >= sizeof(word) && load(a + i) == load(b + i))
