@@ -1,7 +1,7 @@
 # pathhas on Linux: PATH from getenv, and the program linked statically
 # against Debian's musl where it can be; in the machine's own build, the
 # shells' builtins of the same rules beside it.
-target_sources(pathhas PRIVATE src/hosted/env_copy.cpp)
+target_sources(pathhas PRIVATE src/linux/env_copy.cpp)
 # This machine's names for its architecture, as a cross build's toolchain
 # file gives that architecture's: Debian's, where dpkg can tell, and rpm's.
 if(NOT CMAKE_CROSSCOMPILING)

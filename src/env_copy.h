@@ -2,7 +2,7 @@
 #define ENV_COPY_H
 
 // The one platform service main needs beyond its arguments. Each platform
-// layer defines it: a hosted system copies what getenv gives, DOS copies out
+// layer defines it: Linux copies what getenv gives, DOS copies out
 // of its environment segment, Windows converts its wide text.
 
 enum env_result { env_copied, env_undefined, env_no_memory };
