@@ -14,14 +14,7 @@ include(cmake/static-link.cmake)
 include(GNUInstallDirs)
 install(TARGETS pathhas COMPONENT tool)
 install(FILES doc/pathhas.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tool)
-# Tab completion, where each shell looks under the prefix: zsh's where it
-# looks under /usr/local and on rpm systems; the .deb moves it to the
-# folder Debian's zsh reads.
-install(FILES completion/pathhas.bash RENAME pathhas
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions COMPONENT tool)
-install(FILES completion/_pathhas DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/site-functions COMPONENT tool)
-install(FILES completion/pathhas.fish DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d
-  COMPONENT tool)
+include(completion/install.cmake)
 
 # A builtin is loaded into the machine's own shell, so a cross build has
 # none.

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The bash builtin's cases: those it shares with zsh's module, and its
+"""The bash builtin's cases: those every shell's builtin shares, and its
 own.
 
 usage: cases.py BASH BUILTIN_DIR PATHHAS

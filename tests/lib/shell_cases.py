@@ -3,7 +3,8 @@ leave as it was: each case a script run in a fresh shell that has loaded
 the builtin, with the status it must end with and nothing on its error
 output. PATH is the shell's own variable, exported or not, and no call may
 change it; $TOOL is the tool, for what it answers instead. The cases here
-are written alike in bash and zsh; each shell's driver adds its own.
+are written alike in every shell that has a builtin; each shell's driver
+adds its own.
 
 A case is (what, script, status).
 """

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The zsh module's cases: those it shares with bash's builtin, and its
+"""The zsh module's cases: those every shell's builtin shares, and its
 own: zsh's ways to make PATH local or unexported, its path array, and
 the bytes that zsh keeps in an encoding of its own, each of which must be
 answered as the tool answers it.
