@@ -28,8 +28,7 @@ set(CPACK_RPM_PACKAGE_ARCHITECTURE ${rpm_arch})
 set(CPACK_RPM_TOOL_USER_FILELIST "%license /usr/share/licenses/pathhas/copyright"
   "%doc /usr/share/doc/pathhas/README.md")
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/licenses /usr/share/man
-  /usr/share/man/man1 /usr/share/bash-completion /usr/share/bash-completion/completions /usr/share/zsh
-  /usr/share/zsh/site-functions /usr/share/fish /usr/share/fish/vendor_completions.d)
+  /usr/share/man/man1 ${pathhas_completion_folders})
 
 # The changelog's entries as rpm writes them, newest first.
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog lines)
