@@ -1,7 +1,7 @@
 # The .rpm: the tool alone, the same program, manual and licence as its
 # .deb, for the distributions that install with rpm. The shells' builtins
 # are left out: they are built against Debian's shells, and those
-# distributions keep bash's loadables elsewhere.
+# distributions keep a shell's loadable builtins elsewhere.
 find_program(RPMBUILD rpmbuild)
 if(NOT RPMBUILD)
   if(PATHHAS_REQUIRE_TESTS)

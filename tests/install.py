@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """What cmake --install puts under a prefix, as a user installing from the
-sources gets it: the program, its manual, and each shell's Tab completion
-where that shell looks under the prefix.
+sources gets it: the program and its manual, and each shell's Tab
+completion where that shell looks under the prefix, which completes there
+as Tab completion's driver has it.
 
-usage: install.py CMAKE BUILD_DIR
+usage: install.py CMAKE BUILD_DIR COMPLETION_DRIVER
 """
 import os
 import pathlib
@@ -13,12 +14,11 @@ import tempfile
 
 import report
 
-FILES = ["bin/pathhas", "share/man/man1/pathhas.1", "share/bash-completion/completions/pathhas",
-         "share/zsh/site-functions/_pathhas", "share/fish/vendor_completions.d/pathhas.fish"]
+FILES = ["bin/pathhas", "share/man/man1/pathhas.1"]
 
 
 def main():
-    cmake, build = sys.argv[1:]
+    cmake, build, completion = sys.argv[1:]
     with tempfile.TemporaryDirectory() as tmp:
         subprocess.run([cmake, "--install", build, "--prefix", "/usr/local"], env=dict(os.environ, DESTDIR=tmp),
                        stdout=subprocess.DEVNULL, check=True)
@@ -26,7 +26,11 @@ def main():
         failures = ["no %s under the prefix" % f for f in FILES if not (prefix / f).is_file()]
         if not os.access(prefix / FILES[0], os.X_OK):
             failures.append("bin/pathhas is not executable")
-    report.finish(failures, len(FILES) + 1, "checks")
+        completes = subprocess.run([sys.executable, completion, "--under", str(prefix), "prefix"],
+                                   capture_output=True, text=True)
+        if completes.returncode != 0:
+            failures.append("Tab completion, installed: " + completes.stdout)
+    report.finish(failures, len(FILES) + 2, "checks")
 
 
 if __name__ == "__main__":

@@ -9,16 +9,32 @@ files whose names trip the careless, and the directories each shell must
 offer for the word at its end: none of them files, none once the argument
 is past.
 
+Installed, each shell's file lies where that shell looks under the
+prefix: LAYOUT is "prefix", as cmake --install and the .rpm put it, or
+"deb", as the .deb does, under ROOT, the prefix (the /usr of a package).
+--files prints those files' names.
+
 usage: completion.py BASH ZSH FISH BASH_FILE ZSH_DIR FISH_DIR
+       completion.py --under ROOT LAYOUT   (the shells found in PATH)
+       completion.py --files LAYOUT
 """
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
 
 import report
+
+# Where each shell's file lies under a prefix, in each layout: bash's
+# file, and the folders of zsh's and fish's.
+LAYOUTS = {
+    "prefix": ["share/bash-completion/completions/pathhas", "share/zsh/site-functions", "share/fish/vendor_completions.d"],
+    "deb": ["share/bash-completion/completions/pathhas", "share/zsh/vendor-completions", "share/fish/vendor_completions.d"],
+}
+NAMES = ["", "_pathhas", "pathhas.fish"]  # of the file in each folder
 
 # (what, line, directories offered)
 ROWS = [
@@ -97,10 +113,26 @@ def run(argv, cwd):
     return r.stdout
 
 
+def installed(layout):
+    """The files under a prefix, bash's, zsh's and fish's."""
+    return [os.path.join(place, name) if name else place for place, name in zip(LAYOUTS[layout], NAMES)]
+
+
 def main():
-    bash, zsh, fish, bash_file, zsh_dir, fish_dir = sys.argv[1:4] + [os.path.abspath(f) for f in sys.argv[4:]]
-    shells = [("bash", bash, bash_file), ("zsh", zsh, zsh_dir), ("fish", fish, fish_dir)]
-    failures = []
+    failures, count = [], 0
+    if sys.argv[1] == "--files":
+        print("\n".join(installed(sys.argv[2])))
+        return
+    if sys.argv[1] == "--under":
+        root, layout = sys.argv[2:]
+        files = [os.path.join(root, f) for f in installed(layout)]
+        failures += ["no %s" % f for f in files if not os.path.isfile(f)]
+        count = len(files)
+        programs = [shutil.which(s) for s in ("bash", "zsh", "fish")]
+        places = [os.path.join(root, p) for p in LAYOUTS[layout]]
+    else:
+        programs, places = sys.argv[1:4], [os.path.abspath(f) for f in sys.argv[4:]]
+    shells = list(zip(("bash", "zsh", "fish"), programs, places))
     with tempfile.TemporaryDirectory() as folder:
         for name in DIRECTORIES:
             os.mkdir(os.path.join(folder, name))
@@ -114,7 +146,7 @@ def main():
                     got = str(e)
                 if got != sorted(want):
                     failures.append("%s, %s: %r offers %r, not %r" % (kind, what, line, got, want))
-    report.finish(failures, len(shells) * len(ROWS), "completions")
+    report.finish(failures, count + len(shells) * len(ROWS), "checks")
 
 
 if __name__ == "__main__":
