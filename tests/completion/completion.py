@@ -28,13 +28,13 @@ import tempfile
 
 import report
 
-# Where each shell's file lies under a prefix, in each layout: bash's
-# file, and the folders of zsh's and fish's.
+# Where bash's, zsh's and fish's files lie under a prefix, in each layout.
 LAYOUTS = {
-    "prefix": ["share/bash-completion/completions/pathhas", "share/zsh/site-functions", "share/fish/vendor_completions.d"],
-    "deb": ["share/bash-completion/completions/pathhas", "share/zsh/vendor-completions", "share/fish/vendor_completions.d"],
+    "prefix": ["share/bash-completion/completions/pathhas", "share/zsh/site-functions/_pathhas",
+               "share/fish/vendor_completions.d/pathhas.fish"],
+    "deb": ["share/bash-completion/completions/pathhas", "share/zsh/vendor-completions/_pathhas",
+            "share/fish/vendor_completions.d/pathhas.fish"],
 }
-NAMES = ["", "_pathhas", "pathhas.fish"]  # of the file in each folder
 
 # (what, line, directories offered)
 ROWS = [
@@ -113,23 +113,19 @@ def run(argv, cwd):
     return r.stdout
 
 
-def installed(layout):
-    """The files under a prefix, bash's, zsh's and fish's."""
-    return [os.path.join(place, name) if name else place for place, name in zip(LAYOUTS[layout], NAMES)]
-
-
 def main():
     failures, count = [], 0
     if sys.argv[1] == "--files":
-        print("\n".join(installed(sys.argv[2])))
+        print("\n".join(LAYOUTS[sys.argv[2]]))
         return
     if sys.argv[1] == "--under":
         root, layout = sys.argv[2:]
-        files = [os.path.join(root, f) for f in installed(layout)]
+        files = [os.path.join(root, f) for f in LAYOUTS[layout]]
         failures += ["no %s" % f for f in files if not os.path.isfile(f)]
         count = len(files)
         programs = [shutil.which(s) for s in ("bash", "zsh", "fish")]
-        places = [os.path.join(root, p) for p in LAYOUTS[layout]]
+        # bash is given its file, zsh and fish the folders of theirs.
+        places = files[:1] + [os.path.dirname(f) for f in files[1:]]
     else:
         programs, places = sys.argv[1:4], [os.path.abspath(f) for f in sys.argv[4:]]
     shells = list(zip(("bash", "zsh", "fish"), programs, places))

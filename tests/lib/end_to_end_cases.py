@@ -9,7 +9,6 @@ TABLE = pathlib.Path(__file__).resolve().parent.parent / "end_to_end_cases.txt"
 
 @dataclasses.dataclass
 class Case:
-    where: str  # the file and line it stands on
     status: int
     args: list  # bytes each
     env: list  # bytes each, "NAME=VALUE" or a bare name
@@ -23,11 +22,11 @@ def unquoted(word):
 
 def read():
     cases = []
-    for number, line in enumerate(TABLE.read_bytes().splitlines(), 1):
+    for line in TABLE.read_bytes().splitlines():
         words = re.findall(rb'"[^"]*"|[^ ]+', line)
         if not words or words[0].startswith(b"#"):
             continue
-        case = Case("%s:%d" % (TABLE.name, number), int(words[0]), [], [], set())
+        case = Case(int(words[0]), [], [], set())
         into = case.args
         for word in words[1:]:
             if word == b"|":

@@ -18,7 +18,6 @@ class Zip:
         self.count += 1
         if not ok:
             self.failures.append("%s: %s" % (self.path, what))
-        return ok
 
     def read(self, name):
         return self.zip.read(name)
