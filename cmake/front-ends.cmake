@@ -7,9 +7,8 @@
 # not built with it, so there are none there.
 
 # builtin_headers_found(VAR WHAT PACKAGES FILE...): sets VAR to whether the
-# builtin WHAT can be built here, every FILE of its shell's headers there.
-# Where one is missing, a build that exists to test fails, and any other
-# says what it leaves out.
+# builtin WHAT can be built here, every FILE of its shell's headers there,
+# and says what is left out where one is not.
 function(builtin_headers_found var what packages)
   set(${var} OFF PARENT_SCOPE)
   if(sanitized)
@@ -17,10 +16,7 @@ function(builtin_headers_found var what packages)
   endif()
   foreach(file IN LISTS ARGN)
     if(NOT EXISTS ${file})
-      if(PATHHAS_REQUIRE_TESTS)
-        message(FATAL_ERROR "no ${file}: install ${packages} (tools/install-deps)")
-      endif()
-      message(STATUS "pathhas: no ${packages}, so the ${what} is left out; tools/install-deps installs what it needs")
+      left_out("the ${what}" ${file} ${packages})
       return()
     endif()
   endforeach()

@@ -4,10 +4,7 @@
 # distributions keep a shell's loadable builtins elsewhere.
 find_program(RPMBUILD rpmbuild)
 if(NOT RPMBUILD)
-  if(PATHHAS_REQUIRE_TESTS)
-    message(FATAL_ERROR "no rpmbuild: install rpm (tools/install-deps)")
-  endif()
-  message(STATUS "pathhas: no rpmbuild, so the .rpm is left out; tools/install-deps brings it")
+  left_out("the .rpm" rpmbuild rpm)
   return()
 endif()
 list(APPEND CPACK_GENERATOR RPM)

@@ -118,9 +118,13 @@ def run_shells(documents, pathhas):
     failures = []
     n = 0
     tool_dir = str(pathlib.Path(pathhas).resolve().parent)
+    missing = set()
     for kind, rest, block in examples(documents, ("profile", "guarded", "builtins", "prints")):
         shells, written = rest.split(" ", 1)
         for shell in shells.split(","):
+            if not shutil.which(shell):
+                missing.add(shell)
+                continue
             with tempfile.TemporaryDirectory() as home, tempfile.TemporaryDirectory() as empty:
                 wanted = written.replace("$HOME", home)
                 for name, path, env, prelude in setups(kind, shell, tool_dir, empty):
@@ -144,6 +148,8 @@ def run_shells(documents, pathhas):
                         if r.returncode != 0 or r.stderr or not ok:
                             failures.append("%s %s in %s with %s, PATH=%s: status %d, out %r, err %r"
                                             % (kind, wanted, shell, name, start, r.returncode, r.stdout, r.stderr))
+    for shell in sorted(missing):
+        report.left_out("the examples in " + shell, shell, shell)
     return n, failures
 
 

@@ -29,7 +29,9 @@ def main():
         completes = subprocess.run([sys.executable, completion, "--under", str(prefix), "prefix"],
                                    capture_output=True, text=True)
         if completes.returncode != 0:
-            failures.append("Tab completion, installed: " + completes.stdout)
+            failures.append("Tab completion, installed: " + completes.stdout + completes.stderr)
+        else:
+            print(completes.stdout, end="")
     report.finish(failures, len(FILES) + 2, "checks")
 
 

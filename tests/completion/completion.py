@@ -28,6 +28,7 @@ import tempfile
 
 import report
 
+SHELLS = ("bash", "zsh", "fish")
 # Where bash's, zsh's and fish's files lie under a prefix, in each layout.
 LAYOUTS = {
     "prefix": ["share/bash-completion/completions/pathhas", "share/zsh/site-functions/_pathhas",
@@ -123,12 +124,15 @@ def main():
         files = [os.path.join(root, f) for f in LAYOUTS[layout]]
         failures += ["no %s" % f for f in files if not os.path.isfile(f)]
         count = len(files)
-        programs = [shutil.which(s) for s in ("bash", "zsh", "fish")]
+        programs = [shutil.which(s) for s in SHELLS]
         # bash is given its file, zsh and fish the folders of theirs.
         places = files[:1] + [os.path.dirname(f) for f in files[1:]]
     else:
         programs, places = sys.argv[1:4], [os.path.abspath(f) for f in sys.argv[4:]]
-    shells = list(zip(("bash", "zsh", "fish"), programs, places))
+    shells = [s for s in zip(SHELLS, programs, places) if s[1]]
+    for shell, program, _ in zip(SHELLS, programs, places):
+        if not program:
+            report.left_out("Tab completion in " + shell, shell, shell)
     with tempfile.TemporaryDirectory() as folder:
         for name in DIRECTORIES:
             os.mkdir(os.path.join(folder, name))
