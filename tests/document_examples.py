@@ -34,6 +34,8 @@ unzipped into C:\\PATHHAS; elsewhere the tool is found through PATH, and
 installed.
 
 usage: document_examples.py shells PATHHAS -- DOCUMENT...
+       document_examples.py shells-named -- DOCUMENT...   (prints the shells
+                                 the examples run in)
        document_examples.py cmd WINE pathhas.exe -- DOCUMENT...
        document_examples.py dos DOSBOX PATHHAS.COM PATHHAS.ZIP -- DOCUMENT...
 """
@@ -252,6 +254,10 @@ KINDS = {"shells": (run_shells, ("profile", "guarded", "builtins", "prints")),
 def main():
     kind, *rest = sys.argv[1:]
     tools, documents = rest[:rest.index("--")], rest[rest.index("--") + 1:]
+    if kind == "shells-named":
+        named = {shell for _, rest, _ in examples(documents, KINDS["shells"][1]) for shell in rest.split(" ")[0].split(",")}
+        print("\n".join(sorted(named)))
+        return
     run, kinds = KINDS[kind]
     for document in documents:
         if next(examples([document], kinds), None) is None:
