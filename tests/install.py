@@ -13,8 +13,9 @@ import sys
 import tempfile
 
 import report
+from tool_files import LAYOUTS
 
-FILES = ["bin/pathhas", "share/man/man1/pathhas.1"]
+FILES = LAYOUTS["prefix"]
 
 
 def main():
