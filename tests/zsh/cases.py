@@ -8,6 +8,7 @@ usage: cases.py ZSH MODULE_DIR PATHHAS [VALGRIND]
 """
 import sys
 
+import report
 import shell_cases
 
 # same ARG...: the module and the tool, given the same PATH and words,
@@ -74,7 +75,7 @@ def main():
     if valgrind:
         cases = cases + [("under memcheck", '"$VALGRIND" -q --error-exitcode=99 "$ZSH" -f -c "$LOAD; $CHECKED"', 0)]
     else:
-        print("no valgrind: the case under memcheck is left out")
+        report.left_out("the case under memcheck", "valgrind", "valgrind")
     shell_cases.run([zsh, "-f"], LOAD, cases, {"MODULE_DIR": module_dir, "TOOL": tool, "ZSH": zsh, "LOAD": LOAD,
                                               "EMULATED": EMULATED, "CHECKED": CHECKED, "VALGRIND": valgrind})
 
