@@ -39,10 +39,10 @@ usage: document_examples.py shells PATHHAS -- DOCUMENT...
        document_examples.py cmd WINE pathhas.exe -- DOCUMENT...
        document_examples.py dos DOSBOX PATHHAS.COM PATHHAS.ZIP -- DOCUMENT...
 """
+import importlib.util
 import os
 import pathlib
 import re
-import shlex
 import shutil
 import subprocess
 import sys
@@ -52,6 +52,20 @@ import zipfile
 import dosbox
 import report
 import wine
+
+
+def front_ends():
+    """The shells that have a builtin of pathhas, each with what its folder
+    of tests says of it in front_end.py."""
+    ends = {}
+    for path in sorted(pathlib.Path(__file__).parent.glob("*/front_end.py")):
+        spec = importlib.util.spec_from_file_location(path.parent.name, path)
+        ends[path.parent.name] = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(ends[path.parent.name])
+    return ends
+
+
+FRONT_ENDS = front_ends()
 
 MARKED = {
     ".md": re.compile(r"<!-- example: (\S+) (.*?) -->\n```\w*\n(.*?)```", re.S),
@@ -83,13 +97,13 @@ def shell_command(shell, prelude, block, times, check):
     then the check."""
     if shell == "fish":
         return [shutil.which("fish"), "--no-config", "-c", (block + "\nstring join : $PATH\n") * times]
-    start = [shutil.which(shell)] + (["-f"] if shell == "zsh" else [])
+    start = [shutil.which(shell)] + (FRONT_ENDS[shell].START if shell in FRONT_ENDS else [])
     return start + ["-c", prelude + (block + '\nprintf "%s\\n" "$PATH"\n') * times + check]
 
 
 # What pathhas is once a block has run, in each way the machine may be.
 IS = {"tool": '[ "$(command -v pathhas)" = "%s/pathhas" ]', "nothing": "! command -v pathhas >/dev/null",
-      "bash builtin": '[ "$(type -t pathhas)" = builtin ]', "zsh builtin": '[[ $(whence -w pathhas) == *": builtin" ]]'}
+      **{shell + " builtin": front_end.IS_BUILTIN for shell, front_end in FRONT_ENDS.items()}}
 
 
 def setups(kind, shell, tool_dir, empty):
@@ -102,7 +116,7 @@ def setups(kind, shell, tool_dir, empty):
         return tool + [("nothing", empty, {}, "")]
     # A loader's path that holds the builtin, or nothing.
     builtin = "PATHHAS_BUILTIN_DIR_" + shell
-    loads = {"bash": lambda d: ({"BASH_LOADABLES_PATH": d}, ""), "zsh": lambda d: ({}, "module_path=(%s)\n" % shlex.quote(d))}[shell]
+    loads = FRONT_ENDS[shell].loads
     ways = [("tool", tool_dir, *loads(empty)), ("nothing", empty, *loads(empty))]
     if builtin in os.environ:
         ways.append((shell + " builtin", empty, *loads(os.environ[builtin])))

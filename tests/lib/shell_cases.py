@@ -3,8 +3,9 @@ leave as it was: each case a script run in a fresh shell that has loaded
 the builtin, with the status it must end with and nothing on its error
 output. PATH is the shell's own variable, exported or not, and no call may
 change it; $TOOL is the tool, for what it answers instead. The cases here
-are written alike in every shell that has a builtin; each shell's driver
-adds its own.
+are written in the language that the front ends' shells share today, with
+local, printf -v, $'...' and ((...)), so a shell without them needs cases
+of its own; each shell's driver adds its own.
 
 A case is (what, script, status).
 """

@@ -2,8 +2,23 @@
 in CR LF that fit the screen, a manual that speaks of that platform alone,
 the text for its users ahead of the manual, and plain modes. Each check
 adds a line to failures where it fails."""
+import pathlib
 import re
+import sys
 import zipfile
+
+TESTS = pathlib.Path(__file__).resolve().parents[1]
+
+
+def unix_shells():
+    """The Unix shells pathhas meets: each front end's, whose folder of
+    tests holds its front_end.py, and those of Tab completion's driver."""
+    sys.path.insert(0, str(TESTS / "completion"))
+    import completion
+    return sorted({path.parent.name for path in TESTS.glob("*/front_end.py")} | set(completion.SHELLS))
+
+
+UNIX = re.compile(r"\b(%s)\b|/usr/|/opt/|\$HOME|~" % "|".join(unix_shells()))
 
 
 class Zip:
@@ -41,7 +56,7 @@ class Zip:
     def platform_only(self, name):
         """A manual that speaks of no Unix shell and no Unix path."""
         unix = [line for line in self.read(name).decode("latin-1").splitlines()
-                if re.search(r"\b(bash|zsh|fish)\b|/usr/|/opt/|\$HOME|~", line)]
+                if UNIX.search(line)]
         self.check(not unix, "%s speaks of Unix: %r" % (name, unix))
 
     def opens(self, name, title):
