@@ -1,3 +1,7 @@
+// The table of path_clean: what it drops and upper-cases, every byte, and
+// agreement with the plain rules at every alignment, reading and writing
+// inside the text's block alone.
+
 #include "path_clean.h"
 
 #include "exact_text.h"

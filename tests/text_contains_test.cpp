@@ -1,3 +1,7 @@
+// The table of text_contains: the cases that trip a substring search, and
+// agreement with a naive search, exhaustively over small alphabets and at
+// every alignment, reading inside the texts' blocks alone.
+
 #include "text_contains.h"
 
 #include "exact_text.h"

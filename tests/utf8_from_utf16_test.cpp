@@ -1,3 +1,7 @@
+// The Windows layer's conversion of UTF-16 to UTF-8, which needs no
+// Windows: every length of sequence, surrogates lone or paired, and no two
+// units that give the same bytes.
+
 #include "utf8_from_utf16.h"
 
 #include <gtest/gtest.h>

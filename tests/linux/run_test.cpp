@@ -1,3 +1,9 @@
+// The tool run end to end on Linux, as a new process with exact arguments
+// and an exact environment: every row of the table of end-to-end cases, the
+// largest texts Linux passes, PATH copied whole at every size, and status 4
+// where no memory is left. PATHHAS_WRAPPER runs it under a checker, an
+// emulator or a shell's builtin instead.
+
 #include "spawn.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Starting the built tool as its own process, for the end-to-end runs.
+
 #include "spawn.h"
 
 #include <fcntl.h>

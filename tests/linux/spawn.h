@@ -1,3 +1,4 @@
+// Starting the built tool as its own process, for the end-to-end runs.
 #ifndef SPAWN_H
 #define SPAWN_H
 
