@@ -7,6 +7,7 @@ usage: exact_cases.py DOSBOX PATHHAS.COM RUNCASES.COM
 """
 import dataclasses
 import pathlib
+import re
 import struct
 import sys
 import tempfile
@@ -70,8 +71,8 @@ CLAIMED = [
 
 # PATHHAS.COM in a free hole of so many KiB with a block right above it,
 # with a short PATH and one of 4 KiB, which no batch file can set. The
-# program and its stack take about 5.3 KiB: with the short PATH's copy
-# they fit from 6 KiB on, with BIG_PATH's from 16, and below 8 DOS cannot
+# program and its stack take what the start-up runs below measure: with
+# the short PATH's copy they fit from 6 KiB on, with BIG_PATH's from 16, and below 8 DOS cannot
 # even load the program beside BIG_PATH (15). Where they do not fit the
 # status is 4, and nothing outside the block may change: anything else
 # fails, a broken chain of memory blocks among it.
@@ -109,6 +110,19 @@ START_ENVS = (([b"PATX="], "3"), ([b"PATH="], "0"))  # with no argument
 def start_runs():
     # Judged together, below.
     return [Run(b"", variables, set(), hole) for variables, _ in START_ENVS for hole in START_HOLES]
+
+
+# The manuals that tell a DOS user the program's block, as "about N.N
+# KiB": each must give what the start-up runs measure.
+SIZE_DOCUMENTS = ("doc/pathhas.1", "doc/platforms.txt")
+
+
+def size_told(paragraphs):
+    kib = "%.1f" % (paragraphs / KIB)
+    root = pathlib.Path(__file__).resolve().parents[2]
+    return ["%s: about %s KiB, where the program takes %s" % (document, told, kib)
+            for document in SIZE_DOCUMENTS
+            for told in re.findall(r"about (\d+\.\d) KiB", (root / document).read_text()) if told != kib]
 
 
 def first_answered(got, answer):
@@ -181,6 +195,7 @@ def main():
                             % (START_HOLES[0], START_HOLES[-1], " ".join(map(str, start_got))))
         else:
             print("the program fits in a hole of %d paragraphs" % START_HOLES[firsts[0]])
+            failures += size_told(START_HOLES[firsts[0]])
 
         # The largest PATH that fits and one byte more, exactly.
         last = last_answered(got[len(runs):])
