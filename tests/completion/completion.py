@@ -44,11 +44,13 @@ ROWS = [
     ("a * typed", "pathhas g\\*", ["g*"]),
     ("every directory", "pathhas ", ["a dir", "g*", "good"]),
     ("after a colon", "pathhas /x:/y:g", ["/x:/y:g*", "/x:/y:good"]),
+    ("no directory, a file", "pathhas z", []),
+    ("no directory, a file, after a colon", "pathhas /x:z", []),
     ("a second argument", "pathhas good g", []),
     ("a second, empty", "pathhas good ", []),
 ]
 DIRECTORIES = ["a dir", "g*", "good"]
-FILES = ["gfile", "goodfile", "a file"]
+FILES = ["gfile", "goodfile", "a file", "zfile"]
 
 # bash: COMP_WORDS as bash splits a line, at blanks and at each colon, a
 # word of its own; the function that complete names, called at its end.
