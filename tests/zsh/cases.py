@@ -25,11 +25,20 @@ TRAPPED = ('PATH=/found:${(l:3900::x:)}; trap "pathhas /elsewhere" USR1; '
            '{ repeat 100000 kill -USR1 $$ } 2>/dev/null & sender=$!; wrong=0; '
            'while kill -0 $sender 2>/dev/null; do repeat 100 { pathhas /found || ((wrong++)) }; done; '
            'wait; exit $wrong')
+# A trap that re-sets a PATH of 240 KB, a hundred times in a second, while
+# calls copy it: without signals queued, the trap frees the array that a
+# call is reading. The sender and the trap use builtins alone.
+RESET = ("zmodload zsh/zselect; a=(/found /d{00001..30000}) b=(/d{00001..30000} /found); path=($a) next=b; "
+         "trap 'path=(${(P)next}); [[ $next == a ]] && next=b || next=a' USR1; "
+         "{ repeat 100 { zselect -t 1; kill -USR1 $$ } } 2>/dev/null & sender=$!; wrong=0; "
+         "while kill -0 $sender 2>/dev/null; do pathhas /found || ((wrong++)); done; wait; exit $wrong")
 # Calls whose copies no long PATH takes through the end-to-end runs under
-# memcheck: Meta bytes, empty arrays and a second call in the same shell.
+# memcheck: Meta bytes, empty arrays, a second call in the same shell, and
+# a PATH of many entries, where a room short by a byte an entry shows.
 WANT = 'want() { local w=$1; shift; pathhas "$@"; [[ $? == $w ]] || exit 1; }; '
 CHECKED = WANT + ("PATH=/ab; want 0 /ab; PATH=$'/\\x9e'; want 3 $'/\\x9eB'; PATH=$'/a:/b\\x9e'; want 0 $'b\\x9e'; "
-                  "path=(); want 3 /a; want 0; path=('' ''); want 0 :; want 3 ::; exit 0")
+                  "path=(); want 3 /a; want 0; path=('' ''); want 0 :; want 3 ::; "
+                  "path=(/a{1..100}); want 0 /a99:/a100; want 3 /a100:; exit 0")
 # Each byte that zsh writes as Meta and the byte xored with 32, and that
 # byte.
 PAIRS = " ".join("$'\\x%02x' $'\\x%02x'" % (b, b ^ 0x20) for b in range(0x83, 0xA0))
@@ -60,6 +69,7 @@ CASES = shell_cases.SHARED + [
     ("local -h PATH, unset", 'f() { local -h PATH; unset PATH; whence -p ls >/dev/null && pathhas /usr/bin; }; '
      'PATH=/usr/bin; f', 0),
     ("trap inside a call", TRAPPED, 0),
+    ("trap re-sets a large PATH", RESET, 0),
     # Two calls in one shell: the second copies no byte of the first.
     ("second call, zsh's encoding", "PATH=/ab; pathhas /ab; PATH=$'/\\x9e'; pathhas $'/\\x9eB'", 3),
     ("second call, empty path", 'PATH=/abc; pathhas /abc; path=(); pathhas /a', 3),
