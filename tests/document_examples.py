@@ -20,6 +20,13 @@ in the platforms' text a line @example before an indented block.
   example: cmd-path FOLDER       puts FOLDER, which holds pathhas.exe, in
                                  Path, so that a cmd batch file finds it
                                  by name after the block and not before
+  example: cmd-autorun FOLDER    as cmd-path, as the AutoRun file that
+                                 every cmd window runs: run by a window
+                                 and again by one it starts, FOLDER is in
+                                 Path once, as written and where Path
+                                 holds it already
+  example: cmd-reg FILE          stores FILE, quoted, as the AutoRun that
+                                 cmd runs
   example: dos DIR               as profile, in a DOS batch file
   example: autoexec DIR          as dos, with PATHHAS named by its full
                                  path in the package's folder, or in
@@ -185,6 +192,13 @@ def run_cmd(documents, runner, exe):
         for _, folder, block in examples(documents, ("cmd-path",)):
             n += 1
             failures += cmd_path(runner, work, folder, block.splitlines(), n)
+        for _, folder, block in examples(documents, ("cmd-autorun",)):
+            for start in ([], ['set "PATH=%%PATH%%;%s"' % folder]):
+                n += 1
+                failures += cmd_autorun(runner, work, folder, block.splitlines(), start, n)
+        for _, file, block in examples(documents, ("cmd-reg",)):
+            n += 1
+            failures += cmd_reg(runner, work, file, block.splitlines())
         for kind, wanted, block in examples(documents, ("cmd", "cmd-prints")):
             lines = block.splitlines()
             # As written, and where Path holds the directory already.
@@ -225,6 +239,39 @@ def cmd_path(runner, work, folder, lines, n):
     return []
 
 
+def cmd_autorun(runner, work, folder, lines, start, n):
+    """The block as an AutoRun file, with pathhas.exe in folder: run by a
+    batch file, then by a cmd that the batch file starts, as each cmd
+    window runs AutoRun, and folder is in Path once after each. wine's
+    cmd runs no AutoRun of its own, so the windows call the file."""
+    own = work / ("autorun%d" % n)
+    own.mkdir()
+    crlf = lambda body: "\r\n".join(["@echo off"] + body).encode() + b"\r\n"
+    (own / "AUTORUN.CMD").write_bytes(crlf(lines))
+    (own / "INNER.BAT").write_bytes(crlf(["call AUTORUN.CMD", "echo %PATH%>R2.TXT"]))
+    (own / "EX.BAT").write_bytes(crlf(['mkdir "%s"' % folder, 'copy ..\\pathhas.exe "%s"' % folder] + start
+                                      + ["call AUTORUN.CMD", "echo %PATH%>R1.TXT", "cmd /c INNER.BAT",
+                                         'del "%s\\pathhas.exe"' % folder, 'rmdir "%s"' % folder]))
+    wine.run(runner, ["cmd", "/c", "EX.BAT"], own)
+    paths = [(own / r).read_bytes().decode("latin-1").strip() if (own / r).exists() else "" for r in ("R1.TXT", "R2.TXT")]
+    if paths[0] != paths[1] or [e.lower() for e in paths[0].split(";")].count(folder.lower()) != 1:
+        return ["cmd-autorun %s %s: Path %r" % (folder, start, paths)]
+    return []
+
+
+def cmd_reg(runner, work, file, lines):
+    """The block run in a batch file stores file, in quotes, as the
+    AutoRun of cmd, which is taken out again."""
+    key = "HKCU\\Software\\Microsoft\\Command Processor"
+    body = lines + ['reg query "%s" /v AutoRun' % key, 'reg delete "%s" /v AutoRun /f' % key]
+    (work / "STORE.BAT").write_bytes("\r\n".join(["@echo off"] + body).encode() + b"\r\n")
+    out = wine.run(runner, ["cmd", "/c", "STORE.BAT"], work, capture=True).stdout.decode("latin-1")
+    profile = wine.run(runner, ["cmd", "/c", "echo %USERPROFILE%"], work, capture=True).stdout.decode("latin-1").strip()
+    wanted = '"%s"' % file.replace("%USERPROFILE%", profile)
+    stored = [line.split("REG_EXPAND_SZ", 1)[1].strip() for line in out.splitlines() if "REG_EXPAND_SZ" in line]
+    return [] if stored == [wanted] else ["cmd-reg %s: stored %r, not %r" % (file, stored, wanted)]
+
+
 def run_dos(documents, runner, com, package):
     failures = []
     runs = [(kind, directory, block, start, installed)
@@ -261,7 +308,7 @@ def run_dos(documents, runner, com, package):
 
 
 KINDS = {"shells": (run_shells, ("profile", "guarded", "builtins", "prints")),
-         "cmd": (run_cmd, ("cmd", "cmd-prints", "cmd-path")),
+         "cmd": (run_cmd, ("cmd", "cmd-prints", "cmd-path", "cmd-autorun", "cmd-reg")),
          "dos": (run_dos, ("dos", "autoexec"))}
 
 
