@@ -98,14 +98,20 @@ def examples(documents, kinds):
                 yield kind, rest, block
 
 
-def shell_command(shell, prelude, block, times, check):
-    """The shell, started afresh without the user's files, running the
-    block so many times after the prelude, printing PATH after each, and
-    then the check."""
+def shell_starts(shell):
+    """Each way to start the shell afresh, without the user's files, that
+    the examples must hold in."""
     if shell == "fish":
-        return [shutil.which("fish"), "--no-config", "-c", (block + "\nstring join : $PATH\n") * times]
-    start = [shutil.which(shell)] + (FRONT_ENDS[shell].START if shell in FRONT_ENDS else [])
-    return start + ["-c", prelude + (block + '\nprintf "%s\\n" "$PATH"\n') * times + check]
+        return [["--no-config"]]
+    return FRONT_ENDS[shell].STARTS if shell in FRONT_ENDS else [[]]
+
+
+def shell_command(shell, words, prelude, block, times, check):
+    """The shell, started with words, running the block so many times
+    after the prelude, printing PATH after each, and then the check."""
+    if shell == "fish":
+        return [shutil.which("fish"), *words, "-c", (block + "\nstring join : $PATH\n") * times]
+    return [shutil.which(shell), *words, "-c", prelude + (block + '\nprintf "%s\\n" "$PATH"\n') * times + check]
 
 
 # What pathhas is once a block has run, in each way the machine may be.
@@ -153,10 +159,10 @@ def run_shells(documents, pathhas):
                 for name, path, env, prelude in setups(kind, shell, tool_dir, empty):
                     # As written, and where PATH holds the directory already.
                     starts = [path] if kind == "prints" else [path, wanted + ":" + path]
-                    for start in starts:
+                    for start, words in [(s, w) for s in starts for w in shell_starts(shell)]:
                         n += 1
                         times = 1 if kind == "prints" else 2
-                        r = subprocess.run(shell_command(shell, prelude, block, times,
+                        r = subprocess.run(shell_command(shell, words, prelude, block, times,
                                                          check(shell, name, tool_dir)),
                                            env=dict(env, HOME=home, PATH=start, **OTHER_VARIABLES),
                                            capture_output=True, text=True, timeout=60, stdin=subprocess.DEVNULL)
@@ -169,8 +175,9 @@ def run_shells(documents, pathhas):
                             # added by the first run, and not again by the second
                             ok = len(lines) == 2 and all(line.split(":").count(wanted) == 1 for line in lines)
                         if r.returncode != 0 or r.stderr or not ok:
-                            failures.append("%s %s in %s with %s, PATH=%s: status %d, out %r, err %r"
-                                            % (kind, wanted, shell, name, start, r.returncode, r.stdout, r.stderr))
+                            failures.append("%s %s in %s %s with %s, PATH=%s: status %d, out %r, err %r"
+                                            % (kind, wanted, shell, " ".join(words), name, start, r.returncode,
+                                               r.stdout, r.stderr))
     for shell in sorted(missing):
         report.left_out("the examples in " + shell, shell, shell)
     return n, failures

@@ -1,7 +1,7 @@
 """How the documents' examples start bash, load its builtin from a folder
 and tell that pathhas is that builtin."""
 
-START = []
+STARTS = [[]]
 
 
 def loads(folder):

@@ -44,7 +44,8 @@ def main():
         z.text(name)
     z.narrow("DOC/PATHHAS/README.TXT")
     z.narrow("DOC/PATHHAS/PATHHAS.TXT")
-    z.platform_only("DOC/PATHHAS/PATHHAS.TXT")
+    # DOS holds no empty PATH and has no Windows folders.
+    z.platform_only("DOC/PATHHAS/PATHHAS.TXT", ("Windows", "Program Files", "defined but empty"))
     z.opens("DOC/PATHHAS/README.TXT", "PATHHAS for DOS")
     z.plain_modes("BIN/PATHHAS.COM")
 

@@ -53,11 +53,14 @@ class Zip:
         wide = [line for line in self.read(name).decode("latin-1").splitlines() if len(line.expandtabs()) > 79]
         self.check(not wide, "%s: a line of 80 columns or more: %r" % (name, wide[:1]))
 
-    def platform_only(self, name):
-        """A manual that speaks of no Unix shell and no Unix path."""
-        unix = [line for line in self.read(name).decode("latin-1").splitlines()
-                if UNIX.search(line)]
+    def platform_only(self, name, foreign):
+        """A manual that speaks of no Unix shell and no Unix path, nor of
+        the foreign words of another platform."""
+        lines = self.read(name).decode("latin-1").splitlines()
+        unix = [line for line in lines if UNIX.search(line)]
         self.check(not unix, "%s speaks of Unix: %r" % (name, unix))
+        other = [line for line in lines if any(word in line for word in foreign)]
+        self.check(not other, "%s speaks of another platform: %r" % (name, other))
 
     def opens(self, name, title):
         """A text that begins with its title, not with a manual's header."""

@@ -30,7 +30,7 @@ def main():
         z.text(top + name)
     z.narrow(top + "README.txt")
     z.narrow(top + "MANUAL.txt")
-    z.platform_only(top + "MANUAL.txt")
+    z.platform_only(top + "MANUAL.txt", ("memory block", "On DOS", "DOS batch"))
     z.opens(top + "README.txt", "pathhas for Windows")
     z.ahead(top + "README.txt", top + "MANUAL.txt")
     z.plain_modes(top + "pathhas.exe")

@@ -1,13 +1,15 @@
-"""How the documents' examples start zsh, without the user's files, load
-its module from a folder and tell that pathhas is that builtin."""
+"""How the documents' examples start zsh, without the user's files and in
+its own mode and the emulations a profile may be read in, load its module
+from a folder and tell that pathhas is that builtin."""
 import shlex
 
-START = ["-f"]
+STARTS = [["-f"], ["--emulate", "sh", "-f"], ["--emulate", "ksh", "-f"]]
 
 
 def loads(folder):
-    """(environment, lines before the example)"""
-    return {}, "module_path=(%s)\n" % shlex.quote(folder)
+    """(environment, lines before the example): MODULE_PATH, as
+    module_path is a plain array in the emulations."""
+    return {}, "MODULE_PATH=%s\n" % shlex.quote(folder)
 
 
 IS_BUILTIN = '[[ $(whence -w pathhas) == *": builtin" ]]'
