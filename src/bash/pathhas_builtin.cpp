@@ -77,7 +77,7 @@ struct builtin pathhas_struct = {
 	pathhas_builtin,           // function
 	BUILTIN_ENABLED,           // flags
 	doc,                       // long_doc, for help
-	text("pathhas directory"), // short_doc, the usage
+	text("pathhas DIRECTORY"), // short_doc, the usage
 	nullptr,                   // handle
 };
 }

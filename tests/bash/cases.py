@@ -15,7 +15,7 @@ CASES = shell_cases.SHARED + [
     # hands the outer one to the programs it starts.
     ("local PATH, no value", 'f() { local PATH; pathhas /usr/bin; }; PATH=/usr/bin; f', 3),
     ("the tool sees the outer", 'f() { local PATH; "$TOOL" /usr/bin; }; PATH=/usr/bin; f', 0),
-    ("help", 'help pathhas | grep -q "Exit Status"', 0),
+    ("help", 'help pathhas | grep -q "Exit Status" && help pathhas | grep -qx "pathhas: pathhas DIRECTORY"', 0),
     # Gone, whatever pathhas the machine has installed beside it.
     ("unloads", 'enable -d pathhas && [ "$(type -t pathhas)" != builtin ]', 0),
 ]
