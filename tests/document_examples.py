@@ -46,7 +46,6 @@ usage: document_examples.py shells PATHHAS -- DOCUMENT...
        document_examples.py cmd WINE pathhas.exe -- DOCUMENT...
        document_examples.py dos DOSBOX PATHHAS.COM PATHHAS.ZIP -- DOCUMENT...
 """
-import importlib.util
 import os
 import pathlib
 import re
@@ -57,22 +56,11 @@ import tempfile
 import zipfile
 
 import dosbox
+import front_ends
 import report
 import wine
 
-
-def front_ends():
-    """The shells that have a builtin of pathhas, each with what its folder
-    of tests says of it in front_end.py."""
-    ends = {}
-    for path in sorted(pathlib.Path(__file__).parent.glob("*/front_end.py")):
-        spec = importlib.util.spec_from_file_location(path.parent.name, path)
-        ends[path.parent.name] = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(ends[path.parent.name])
-    return ends
-
-
-FRONT_ENDS = front_ends()
+FRONT_ENDS = front_ends.load()
 
 MARKED = {
     ".md": re.compile(r"<!-- example: (\S+) (.*?) -->\n```\w*\n(.*?)```", re.S),
@@ -187,6 +175,11 @@ def windows_path(path):
     return "Z:" + str(path).replace("/", "\\")
 
 
+def cmd_file(lines):
+    """A quiet cmd batch file of lines, in CR LF."""
+    return "\r\n".join(["@echo off"] + lines).encode() + b"\r\n"
+
+
 def run_cmd(documents, runner, exe):
     failures = []
     n = 0
@@ -214,7 +207,7 @@ def run_cmd(documents, runner, exe):
                 n += 1
                 body = lines if kind == "cmd-prints" else start + lines + ["echo %PATH%>R1.TXT"] + lines
                 name = "EX%d.BAT" % n
-                (work / name).write_bytes("\r\n".join(["@echo off"] + body + ["echo %PATH%>R2.TXT"]).encode() + b"\r\n")
+                (work / name).write_bytes(cmd_file(body + ["echo %PATH%>R2.TXT"]))
                 r = wine.run(runner, ["cmd", "/c", name], work, capture=True, **env)
                 out = r.stdout.decode("latin-1")
                 if kind == "cmd-prints":
@@ -238,7 +231,7 @@ def cmd_path(runner, work, folder, lines, n):
     body = setup + check + lines + check + ['del "%s\\pathhas.exe"' % folder, 'rmdir "%s"' % folder]
     own = work / ("path%d" % n)
     own.mkdir()
-    (own / "EX.BAT").write_bytes("\r\n".join(["@echo off"] + body).encode() + b"\r\n")
+    (own / "EX.BAT").write_bytes(cmd_file(body))
     out = wine.run(runner, ["cmd", "/c", "EX.BAT"], own, capture=True).stdout.decode("latin-1")
     statuses = [line.split()[1] for line in out.splitlines() if line.startswith("status ")]
     if len(statuses) != 2 or statuses[0] == "0" or statuses[1] != "0":
@@ -253,10 +246,9 @@ def cmd_autorun(runner, work, folder, lines, start, n):
     cmd runs no AutoRun of its own, so the windows call the file."""
     own = work / ("autorun%d" % n)
     own.mkdir()
-    crlf = lambda body: "\r\n".join(["@echo off"] + body).encode() + b"\r\n"
-    (own / "AUTORUN.CMD").write_bytes(crlf(lines))
-    (own / "INNER.BAT").write_bytes(crlf(["call AUTORUN.CMD", "echo %PATH%>R2.TXT"]))
-    (own / "EX.BAT").write_bytes(crlf(['mkdir "%s"' % folder, 'copy ..\\pathhas.exe "%s"' % folder] + start
+    (own / "AUTORUN.CMD").write_bytes(cmd_file(lines))
+    (own / "INNER.BAT").write_bytes(cmd_file(["call AUTORUN.CMD", "echo %PATH%>R2.TXT"]))
+    (own / "EX.BAT").write_bytes(cmd_file(['mkdir "%s"' % folder, 'copy ..\\pathhas.exe "%s"' % folder] + start
                                       + ["call AUTORUN.CMD", "echo %PATH%>R1.TXT", "cmd /c INNER.BAT",
                                          'del "%s\\pathhas.exe"' % folder, 'rmdir "%s"' % folder]))
     wine.run(runner, ["cmd", "/c", "EX.BAT"], own)
@@ -271,7 +263,7 @@ def cmd_reg(runner, work, file, lines):
     AutoRun of cmd, which is taken out again."""
     key = "HKCU\\Software\\Microsoft\\Command Processor"
     body = lines + ['reg query "%s" /v AutoRun' % key, 'reg delete "%s" /v AutoRun /f' % key]
-    (work / "STORE.BAT").write_bytes("\r\n".join(["@echo off"] + body).encode() + b"\r\n")
+    (work / "STORE.BAT").write_bytes(cmd_file(body))
     out = wine.run(runner, ["cmd", "/c", "STORE.BAT"], work, capture=True).stdout.decode("latin-1")
     profile = wine.run(runner, ["cmd", "/c", "echo %USERPROFILE%"], work, capture=True).stdout.decode("latin-1").strip()
     wanted = '"%s"' % file.replace("%USERPROFILE%", profile)

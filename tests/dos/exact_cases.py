@@ -72,10 +72,10 @@ CLAIMED = [
 # PATHHAS.COM in a free hole of so many KiB with a block right above it,
 # with a short PATH and one of 4 KiB, which no batch file can set. The
 # program and its stack take what the start-up runs below measure: with
-# the short PATH's copy they fit from 6 KiB on, with BIG_PATH's from 16, and below 8 DOS cannot
-# even load the program beside BIG_PATH (15). Where they do not fit the
-# status is 4, and nothing outside the block may change: anything else
-# fails, a broken chain of memory blocks among it.
+# the short PATH's copy they fit from 6 KiB on, with BIG_PATH's from 16,
+# and below 8 DOS cannot even load the program beside BIG_PATH (15). Where
+# they do not fit the status is 4, and nothing outside the block may
+# change: anything else fails, a broken chain of memory blocks among it.
 CANNOT_EXEC = 15
 BIG_PATH = b"PATH=C:\\FIRST" + b"".join(b";C:\\%03d" % i + b"X" * 36 for i in range(98))
 SHORT_PATH = b"PATH=C:\\DOS;C:\\UTIL"

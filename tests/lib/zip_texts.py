@@ -2,20 +2,19 @@
 in CR LF that fit the screen, a manual that speaks of that platform alone,
 the text for its users ahead of the manual, and plain modes. Each check
 adds a line to failures where it fails."""
-import pathlib
 import re
 import sys
 import zipfile
 
-TESTS = pathlib.Path(__file__).resolve().parents[1]
+import front_ends
 
 
 def unix_shells():
-    """The Unix shells pathhas meets: each front end's, whose folder of
-    tests holds its front_end.py, and those of Tab completion's driver."""
-    sys.path.insert(0, str(TESTS / "completion"))
+    """The Unix shells pathhas meets: the front ends' and those of Tab
+    completion's driver."""
+    sys.path.insert(0, str(front_ends.TESTS / "completion"))
     import completion
-    return sorted({path.parent.name for path in TESTS.glob("*/front_end.py")} | set(completion.SHELLS))
+    return sorted(set(front_ends.load()) | set(completion.SHELLS))
 
 
 UNIX = re.compile(r"\b(%s)\b|/usr/|/opt/|\$HOME|~" % "|".join(unix_shells()))
