@@ -41,7 +41,7 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   file(WRITE ${work}/control "${control}")
 
   execute_process(COMMAND tar --sort=name --mtime=@$ENV{SOURCE_DATE_EPOCH} --owner=0 --group=0
-      --numeric-owner -cf - ./control ./md5sums
+      --numeric-owner --mode=u=rw,go=r -cf - ./control ./md5sums
     COMMAND gzip -9n OUTPUT_FILE ${work}/control.tar.gz WORKING_DIRECTORY ${work}
     COMMAND_ERROR_IS_FATAL ANY)
   file(REMOVE ${deb})

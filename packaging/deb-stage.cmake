@@ -38,4 +38,5 @@ foreach(component IN LISTS CPACK_COMPONENTS_ALL)
     configure_file("${CPACK_PATHHAS_SOURCE}/packaging/lintian-overrides.in"
       "${root}/share/lintian/overrides/pathhas" @ONLY)
   endif()
+  stage_modes("${CPACK_TEMPORARY_INSTALL_DIRECTORY}/${component}")
 endforeach()

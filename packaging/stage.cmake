@@ -12,6 +12,13 @@ function(stage_strip root)
   endforeach()
 endfunction()
 
+# stage_modes(TREE): every folder and program 0755 and every other file
+# 0644, as Debian's and rpm's own tools leave them, whatever the builder's
+# umask and the checkout's modes; run once the tree holds all its files.
+function(stage_modes tree)
+  execute_process(COMMAND chmod -R u=rwX,go=rX "${tree}" COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
 # stage_manuals(ROOT): the manual pages compressed, as man reads them.
 function(stage_manuals root)
   file(GLOB_RECURSE pages "${root}/share/man/*.1")
