@@ -31,9 +31,9 @@ elseif(static_possible)
   set(pathhas_static ON)
   message(STATUS "pathhas: static-pie, linked against musl")
   configure_file(${CMAKE_CURRENT_LIST_DIR}/static-pie.specs.in static-pie.specs @ONLY)
-  target_compile_options(pathhas PRIVATE -specs=${musl_lib}/musl-gcc.specs)
-  target_link_options(pathhas PRIVATE -specs=${musl_lib}/musl-gcc.specs
-    -specs=${CMAKE_CURRENT_BINARY_DIR}/static-pie.specs -static-pie)
+  set(musl_specs -specs=${musl_lib}/musl-gcc.specs -specs=${CMAKE_CURRENT_BINARY_DIR}/static-pie.specs)
+  target_compile_options(pathhas PRIVATE ${musl_specs})
+  target_link_options(pathhas PRIVATE ${musl_specs} -static-pie)
   # Nothing of the C++ runtime is used: link as a C program.
   set_target_properties(pathhas PROPERTIES LINKER_LANGUAGE C)
   execute_process(COMMAND dpkg-query -W -f=\${source:Version} ${musl_package}
