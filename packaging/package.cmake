@@ -54,8 +54,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION "\
 pathhas DIR ends with status 0 when DIR occurs in the value of PATH and
 3 when it does not, and prints nothing. Blanks, tabs and the case of ASCII
-letters are ignored; the test is a plain substring search. Shell profiles
-and installers call it before they add a directory to PATH.")
+letters are ignored, and PATH is searched as one text, not split into its
+entries. Shell profiles and installers call it before they add a directory
+to PATH.")
 set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_PATHHAS_SOURCE "${PROJECT_SOURCE_DIR}")
 set(CPACK_PATHHAS_SOURCE_DATE_EPOCH ${pathhas_source_date_epoch})

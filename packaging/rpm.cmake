@@ -19,6 +19,10 @@ set(CPACK_RPM_PACKAGE_GROUP Applications/System)
 string(REGEX REPLACE ".*@" "" domain "${pathhas_maintainer_address}")
 set(CPACK_RPM_PACKAGE_URL https://${domain}/)
 set(CPACK_PACKAGE_RELOCATABLE OFF)
+# A static program needs nothing of the system. rpm would derive from its
+# dynamic section, which a static-pie keeps to relocate itself, a need of
+# the system's dynamic loader (rtld(GNU_HASH), from rpm 4.20 on).
+set(CPACK_RPM_PACKAGE_AUTOREQ OFF)
 set(CPACK_RPM_PACKAGE_ARCHITECTURE ${rpm_arch})
 # The staged files as the stage script leaves them; the licence and the
 # README as rpm marks them.
