@@ -30,8 +30,9 @@ struct input {
 static void run(std::vector<std::string> &argv, char *const envp[])
 {
 	std::vector<char *> p(argv.size() + 1, nullptr);
-	std::transform(argv.begin(), argv.end(), p.begin(),
-		       [](std::string &a) { return a.data(); });
+	// cppcheck-suppress constParameterReference ; argv holds char *
+	auto bytes = [](std::string &a) { return a.data(); };
+	std::transform(argv.begin(), argv.end(), p.begin(), bytes);
 	pid_t pid;
 	if (posix_spawn(&pid, p[0], nullptr, nullptr, p.data(), envp) != 0) {
 		std::perror(p[0]);
@@ -82,6 +83,7 @@ static double median_ratio(const std::vector<double> &a,
 			   const std::vector<double> &b)
 {
 	std::vector<double> ratios;
+	ratios.reserve(a.size());
 	for (size_t i = 0; i < a.size(); i++)
 		ratios.push_back(a[i] / b[i]);
 	return median(ratios);

@@ -8,8 +8,8 @@ void _start(void)
 #if defined(__x86_64__)
 	__asm__ volatile("syscall" : : "a"(231), "D"(0)); /* exit_group(0) */
 #elif defined(__aarch64__)
-	register long nr __asm__("x8") = 94, status __asm__("x0") = 0;
-	__asm__ volatile("svc 0" : : "r"(nr), "r"(status)); /* exit_group(0) */
+	__asm__ volatile(
+		"mov x0, #0\n\tmov x8, #94\n\tsvc 0"); /* exit_group(0) */
 #else
 #error "the exit system call is written for x86-64 and arm64 only"
 #endif

@@ -30,7 +30,7 @@ in the platforms' text a line @example before an indented block.
   example: dos DIR               as profile, in a DOS batch file
   example: autoexec DIR          as dos, with PATHHAS named by its full
                                  path in the package's folder, or in
-                                 %DOSDIR%\BIN as FreeDOS's installer puts
+                                 %DOSDIR%\\BIN as FreeDOS's installer puts
                                  it; and with PATHHAS missing, where DIR
                                  must be added all the same
 

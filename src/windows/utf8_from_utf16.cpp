@@ -27,7 +27,7 @@ char *utf8_from_utf16(const wchar_t *text)
 	// Room: three bytes a unit at most, so a pair's four fit in its six.
 	size_t size = 1;
 	for (const wchar_t *p = text; *p != 0; p++)
-		size += unit(p) < 0x80 ? 1 : unit(p) < 0x800 ? 2 : 3;
+		size += 1 + (unit(p) >= 0x80) + (unit(p) >= 0x800);
 	char *utf8 = static_cast<char *>(malloc(size));
 	if (utf8 == nullptr)
 		return nullptr;

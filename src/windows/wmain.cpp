@@ -15,9 +15,11 @@ extern "C" int wmain(int argc, wchar_t *wargv[])
 		malloc((static_cast<size_t>(argc) + 1) * sizeof *argv));
 	if (argv == nullptr)
 		return status_no_memory;
-	for (int i = 0; i < argc; i++)
-		if ((argv[i] = utf8_from_utf16(wargv[i])) == nullptr)
+	for (int i = 0; i < argc; i++) {
+		argv[i] = utf8_from_utf16(wargv[i]);
+		if (argv[i] == nullptr)
 			return status_no_memory;
+	}
 	argv[argc] = nullptr;
 	return main(argc, argv);
 }

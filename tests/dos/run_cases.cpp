@@ -239,7 +239,7 @@ static int run(unsigned short hole_paras, bool own_environment)
 			    us,
 			    offset_of(fcb),
 			    us};
-	static char name[] = "PATHHAS.COM";
+	static const char name[] = "PATHHAS.COM";
 	if (hole_paras == 0)
 		return exec(name, &block) ? last_status() : cannot_exec;
 

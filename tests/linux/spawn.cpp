@@ -14,8 +14,9 @@
 static std::vector<char *> pointers(std::vector<std::string> &texts)
 {
 	std::vector<char *> p(texts.size() + 1, nullptr);
-	std::transform(texts.begin(), texts.end(), p.begin(),
-		       [](std::string &t) { return t.data(); });
+	// cppcheck-suppress constParameterReference ; argv holds char *
+	auto bytes = [](std::string &t) { return t.data(); };
+	std::transform(texts.begin(), texts.end(), p.begin(), bytes);
 	return p;
 }
 

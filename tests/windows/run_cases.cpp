@@ -56,6 +56,7 @@ static int run(wchar_t *program, wchar_t *command_line, wchar_t *environment)
 	return static_cast<int>(status);
 }
 
+// cppcheck-suppress constParameter ; main's own type
 int main(int argc, char *argv[])
 {
 	if (argc != 3)
