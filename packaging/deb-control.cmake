@@ -1,6 +1,6 @@
 # Run by cpack on each .deb it made: the control fields it cannot write
 # itself. Installed-Size by dpkg's own rule, a KiB for each KiB or part of
-# one that a file takes and one for each directory. For the tool,
+# one that a file takes and one for each directory and symbolic link. For the tool,
 # Multi-Arch: foreign, as the packages of every architecture may call it,
 # and Built-Using, the C library built into it; for a shell's builtin, whose
 # shell must be of its own architecture, its synopsis. The control member is
@@ -18,7 +18,7 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   set(kib 0)
   string(REPLACE "\n" ";" entries "${listing}")
   foreach(entry IN LISTS entries)
-    if(entry MATCHES "^d")
+    if(entry MATCHES "^[dl]")
       math(EXPR kib "${kib} + 1")
     elseif(entry MATCHES "^[^ ]+ +[^ ]+ +([0-9]+) ")
       math(EXPR kib "${kib} + (${CMAKE_MATCH_1} + 1023) / 1024")

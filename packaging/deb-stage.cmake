@@ -33,10 +33,9 @@ foreach(component IN LISTS CPACK_COMPONENTS_ALL)
       endif()
     endforeach()
   endif()
-  if(package STREQUAL "pathhas" AND CPACK_PATHHAS_LINTIAN_TAG)
-    set(lintian_tag ${CPACK_PATHHAS_LINTIAN_TAG})
-    configure_file("${CPACK_PATHHAS_SOURCE}/packaging/lintian-overrides.in"
-      "${root}/share/lintian/overrides/pathhas" @ONLY)
+  if(package STREQUAL "pathhas" AND CPACK_PATHHAS_STATIC)
+    configure_file("${CPACK_PATHHAS_SOURCE}/packaging/lintian-overrides"
+      "${root}/share/lintian/overrides/pathhas" COPYONLY)
   endif()
   stage_modes("${CPACK_TEMPORARY_INSTALL_DIRECTORY}/${component}")
 endforeach()

@@ -34,9 +34,8 @@ if(pathhas_static)
   # into it in Built-Using, and its copyright goes beside the tool's.
   set(CPACK_PATHHAS_BUILT_USING "${pathhas_built_using}")
   set(CPACK_PATHHAS_BUILT_USING_COPYRIGHT "${pathhas_built_using_copyright}")
-  # Lintian takes a static-pie, an ELF shared object with no program
-  # interpreter, for a library that names none of the libraries it needs.
-  set(CPACK_PATHHAS_LINTIAN_TAG shared-library-lacks-prerequisites)
+  # What lintian says of a static program is overridden.
+  set(CPACK_PATHHAS_STATIC ON)
 else()
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()

@@ -7,6 +7,9 @@
 function(stage_strip root)
   file(GLOB_RECURSE programs "${root}/bin/*" "${root}/lib/*")
   foreach(program IN LISTS programs)
+    if(IS_SYMLINK "${program}")
+      continue()
+    endif()
     execute_process(COMMAND ${CPACK_PATHHAS_STRIP} --remove-section=.comment --remove-section=.note
       "${program}" COMMAND_ERROR_IS_FATAL ANY)
   endforeach()

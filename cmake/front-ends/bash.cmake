@@ -18,15 +18,25 @@ set_target_properties(pathhas_bash PROPERTIES OUTPUT_NAME pathhas SUFFIX ""
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/bash)
 install(TARGETS pathhas_bash LIBRARY DESTINATION lib/bash COMPONENT bash)
 
-# The loadable interface is that of the bash whose headers it was built
-# against: the same major and minor version.
+# The versions of bash, oldest first, whose loadable interface is the one
+# the builtin is built against, each tested where a Debian release has it
+# (tools/check-debian): the builtin's struct and the words bash hands it
+# are the same in all of them. The headers must be of one of them.
+set(bash_versions 5.2 5.3)
 file(STRINGS ${bash_headers}/version.h bash_version REGEX "^#define DISTVERSION ")
-if(NOT bash_version MATCHES "\"([0-9]+)\\.([0-9]+)\"")
+if(NOT bash_version MATCHES "\"([0-9]+\\.[0-9]+)\"")
   message(FATAL_ERROR "${bash_headers}/version.h: no DISTVERSION")
 endif()
-math(EXPR bash_next_minor "${CMAKE_MATCH_2} + 1")
-set(pathhas_bash_depends
-  "bash (>= ${CMAKE_MATCH_1}.${CMAKE_MATCH_2}), bash (<< ${CMAKE_MATCH_1}.${bash_next_minor})")
+if(NOT CMAKE_MATCH_1 IN_LIST bash_versions)
+  message(FATAL_ERROR "${bash_headers} are of bash ${CMAKE_MATCH_1}, not of one of ${bash_versions}, "
+    "whose interface the builtin is tested with")
+endif()
+list(GET bash_versions 0 oldest)
+list(GET bash_versions -1 newest)
+string(REGEX REPLACE "\\.([0-9]+)$" "" newest_major "${newest}")
+string(REGEX REPLACE "^.*\\." "" newest_minor "${newest}")
+math(EXPR newest_minor "${newest_minor} + 1")
+set(pathhas_bash_depends "bash (>= ${oldest}), bash (<< ${newest_major}.${newest_minor})")
 
 front_end(bash "pathhas as a bash builtin, with no process at all" "\
 A builtin of bash, loaded with enable -f, with the rules of the pathhas

@@ -18,19 +18,42 @@ set_target_properties(pathhas_zsh PROPERTIES OUTPUT_NAME pathhas SUFFIX .so
   C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/zsh)
 
-# Where that zsh looks for its modules, and its version, which names the
-# folder: the module's interface is that version's alone.
+# The versions of zsh, oldest first, whose module interface is the one the
+# module is built against, each tested where a Debian release has it
+# (tools/check-debian): the structs and calls the module uses are the same
+# in all of them. The headers must be of one of them. Each zsh looks for
+# modules in a folder named after its own version, the headers' MODULE_DIR
+# for theirs: the module lies there, and is linked from the others'.
+set(zsh_versions 5.9 5.9.2)
 file(STRINGS ${zsh_headers}/zshpaths.h zsh_module_dir REGEX "^#define MODULE_DIR ")
 file(STRINGS ${zsh_headers}/version.h zsh_version REGEX "^#define ZSH_VERSION ")
-if(NOT zsh_module_dir MATCHES "\"/usr/([^\"]+)\"")
-  message(FATAL_ERROR "${zsh_headers}/zshpaths.h: no MODULE_DIR under /usr")
-endif()
-set(zsh_module_dir ${CMAKE_MATCH_1})
 if(NOT zsh_version MATCHES "\"([^\"]+)\"")
   message(FATAL_ERROR "${zsh_headers}/version.h: no ZSH_VERSION")
 endif()
-set(pathhas_zsh_depends "zsh (>= ${CMAKE_MATCH_1}), zsh (<< ${CMAKE_MATCH_1}.1~)")
+set(zsh_version ${CMAKE_MATCH_1})
+if(NOT zsh_version IN_LIST zsh_versions)
+  message(FATAL_ERROR "${zsh_headers} are of zsh ${zsh_version}, not of one of ${zsh_versions}, "
+    "whose interface the module is tested with")
+endif()
+string(REPLACE "." "\\." version_pattern "${zsh_version}")
+if(NOT zsh_module_dir MATCHES "\"/usr/([^\"]+)/${version_pattern}\"")
+  message(FATAL_ERROR "${zsh_headers}/zshpaths.h: no MODULE_DIR under /usr named after ${zsh_version}")
+endif()
+set(zsh_modules_dir ${CMAKE_MATCH_1})
+set(zsh_module_dir ${zsh_modules_dir}/${zsh_version})
 install(TARGETS pathhas_zsh LIBRARY DESTINATION ${zsh_module_dir} COMPONENT zsh)
+foreach(version IN LISTS zsh_versions)
+  if(NOT version STREQUAL zsh_version)
+    set(link ${CMAKE_CURRENT_BINARY_DIR}/zsh-links/${version}/pathhas.so)
+    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/zsh-links/${version})
+    file(CREATE_LINK ../${zsh_version}/pathhas.so ${link} SYMBOLIC)
+    install(FILES ${link}
+      DESTINATION ${zsh_modules_dir}/${version} COMPONENT zsh)
+  endif()
+endforeach()
+list(GET zsh_versions 0 oldest)
+list(GET zsh_versions -1 newest)
+set(pathhas_zsh_depends "zsh (>= ${oldest}), zsh (<< ${newest}.1~)")
 
 front_end(zsh "pathhas as a zsh builtin, with no process at all" "\
 A module of zsh, loaded with zmodload pathhas, with the rules of the

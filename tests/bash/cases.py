@@ -3,6 +3,8 @@
 own.
 
 usage: cases.py BASH BUILTIN_DIR PATHHAS
+
+An empty BUILTIN_DIR loads the builtin as a user does, by its name alone.
 """
 import sys
 
@@ -23,7 +25,8 @@ CASES = shell_cases.SHARED + [
 
 def main():
     bash, builtin_dir, tool = sys.argv[1:]
-    shell_cases.run([bash, "--norc", "--noprofile"], 'enable -f "$BUILTIN_DIR/pathhas" pathhas || exit 90', CASES,
+    builtin = '"$BUILTIN_DIR/pathhas"' if builtin_dir else "pathhas"
+    shell_cases.run([bash, "--norc", "--noprofile"], "enable -f %s pathhas || exit 90" % builtin, CASES,
                     {"BUILTIN_DIR": builtin_dir, "TOOL": tool})
 
 

@@ -5,6 +5,9 @@ the bytes that zsh keeps in an encoding of its own, each of which must be
 answered as the tool answers it.
 
 usage: cases.py ZSH MODULE_DIR PATHHAS [VALGRIND]
+
+An empty MODULE_DIR loads the module as a user does, from the folders zsh
+itself looks in.
 """
 import sys
 
@@ -14,8 +17,9 @@ import shell_cases
 # same ARG...: the module and the tool, given the same PATH and words,
 # give the same status.
 SAME = 'same() { pathhas "$@"; local s=$?; "$TOOL" "$@"; [[ $s == $? ]] || { print -r "$PATH / $*"; exit 1; }; }\n'
-# Loads the module in every emulation, where module_path is a plain array.
-LOAD = 'MODULE_PATH=$MODULE_DIR:$MODULE_PATH; zmodload pathhas || exit 90'
+# Loads the module in every emulation, where module_path is a plain array,
+# from MODULE_DIR first where it is set.
+LOAD = '[[ -z $MODULE_DIR ]] || MODULE_PATH=$MODULE_DIR:$MODULE_PATH; zmodload pathhas || exit 90'
 # In sh, ksh and bash emulation path is a plain array, not the search path.
 EMULATED = SAME + ('same /usr/bin; same; same /nowhere; path=(/nowhere); same /nowhere; PATH=; same; same x; '
                    'unset PATH; same; same /usr/bin')
