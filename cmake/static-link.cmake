@@ -49,6 +49,12 @@ elseif(static_possible)
 elseif(PATHHAS_STATIC STREQUAL "AUTO")
   message(STATUS "pathhas: dynamic, since a static build needs GCC and ${musl_package}")
 else()
+  # Where the package, if it is installed, put its musl instead.
+  execute_process(COMMAND dpkg-query -L ${musl_package} OUTPUT_VARIABLE musl_files ERROR_QUIET)
+  if(musl_files MATCHES "(/usr/lib/[^/\n]+)/musl-gcc.specs\n" AND NOT CMAKE_MATCH_1 STREQUAL musl_lib)
+    message(FATAL_ERROR "pathhas: ${musl_package} installs its musl in ${CMAKE_MATCH_1}, not in ${musl_lib}: "
+      "name that folder in musl_triple")
+  endif()
   message(FATAL_ERROR "pathhas: PATHHAS_STATIC is ON, and a static build needs GCC and ${musl_package} "
     "(${musl_lib}): install it (tools/install-deps), or configure with -DPATHHAS_STATIC=AUTO or OFF")
 endif()
