@@ -23,22 +23,6 @@ foreach(document README.md HACKING.md doc/platforms.txt)
     endif()
   endforeach()
 endforeach()
-# The README's rows of .debs and .rpms name every architecture that has a
-# toolchain file: debian_arch in the one, rpm_arch in the other.
-file(STRINGS README.md debian_arch_row REGEX "^\\| `pathhas_[^`]*_ARCH\\.deb`")
-file(STRINGS README.md rpm_arch_row REGEX "^\\| `pathhas-[^`]*\\.MACHINE\\.rpm`")
-file(GLOB toolchains ${PROJECT_SOURCE_DIR}/cmake/toolchains/linux/*.cmake)
-foreach(toolchain IN LISTS toolchains)
-  foreach(field IN ITEMS debian_arch rpm_arch)
-    file(STRINGS ${toolchain} name REGEX "^set\\(${field} ")
-    string(REGEX REPLACE "^set\\(${field} (.*)\\)$" "\\1" name "${name}")
-    if(NOT ${field}_row MATCHES " `${name}`[,| ]")
-      message(FATAL_ERROR "README.md: the Install table's row of ${field} names does not name `${name}`, "
-        "the ${field} of ${toolchain}")
-    endif()
-  endforeach()
-endforeach()
-
 include(${CMAKE_CURRENT_LIST_DIR}/plain-text.cmake)
 if(NOT pathhas_platform STREQUAL linux)
   # Zips made the same way every time, by Python's own zip writer.

@@ -1,0 +1,33 @@
+# Each Linux architecture is a file of cmake/toolchains/linux/, and the
+# other places that name it must follow: its preset in each list of
+# CMakePresets.json, and the README's rows of .debs and .rpms, its
+# debian_arch in the one and its rpm_arch in the other.
+file(READ ${PROJECT_SOURCE_DIR}/CMakePresets.json presets)
+file(STRINGS README.md debian_arch_row REGEX "^\\| `pathhas_[^`]*_ARCH\\.deb`")
+file(STRINGS README.md rpm_arch_row REGEX "^\\| `pathhas-[^`]*\\.MACHINE\\.rpm`")
+file(GLOB toolchains ${PROJECT_SOURCE_DIR}/cmake/toolchains/linux/*.cmake)
+foreach(toolchain IN LISTS toolchains)
+  get_filename_component(arch ${toolchain} NAME_WE)
+  foreach(list IN ITEMS configurePresets buildPresets testPresets packagePresets workflowPresets)
+    string(JSON count LENGTH "${presets}" ${list})
+    set(found OFF)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+      string(JSON name GET "${presets}" ${list} ${i} name)
+      if(name STREQUAL arch)
+        set(found ON)
+      endif()
+    endforeach()
+    if(NOT found)
+      message(FATAL_ERROR "CMakePresets.json: no preset ${arch} in ${list}, for ${toolchain}")
+    endif()
+  endforeach()
+  foreach(field IN ITEMS debian_arch rpm_arch)
+    file(STRINGS ${toolchain} name REGEX "^set\\(${field} ")
+    string(REGEX REPLACE "^set\\(${field} (.*)\\)$" "\\1" name "${name}")
+    if(NOT ${field}_row MATCHES " `${name}`[,| ]")
+      message(FATAL_ERROR "README.md: the Install table's row of ${field} names does not name `${name}`, "
+        "the ${field} of ${toolchain}")
+    endif()
+  endforeach()
+endforeach()
