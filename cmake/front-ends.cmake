@@ -34,11 +34,31 @@ function(add_shell_builtin target)
   set_target_properties(${target} PROPERTIES PREFIX "" LINKER_LANGUAGE C)
 endfunction()
 
-# front_end(SHELL SYNOPSIS DESCRIPTION): SHELL's builtin, pathhas_SHELL, is
-# built, and its tests and package pathhas-SHELL are to be made, for the
-# versions of that shell that pathhas_SHELL_depends names.
-macro(front_end shell synopsis description)
-  list(APPEND pathhas_front_ends ${shell})
-  set(pathhas_${shell}_synopsis "${synopsis}")
-  set(pathhas_${shell}_description "${description}")
-endmacro()
+# front_end(SHELL PACKAGES PACKAGE... DEPENDS TEXT SYNOPSIS TEXT
+#           DESCRIPTION TEXT): SHELL's builtin, pathhas_SHELL, is built, and
+# its tests and package pathhas-SHELL are to be made: a package that
+# DEPENDS on the versions of that shell it serves. PACKAGES are what its
+# build and tests need, which its file also sets on one line,
+# set(debian_packages PACKAGE...), where tools/install-deps reads them.
+function(front_end shell)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "DEPENDS;SYNOPSIS;DESCRIPTION" "PACKAGES")
+  foreach(field IN ITEMS PACKAGES DEPENDS SYNOPSIS DESCRIPTION)
+    if(NOT arg_${field})
+      message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE}: front_end(${shell}) has no ${field}")
+    endif()
+  endforeach()
+  if(NOT arg_DEPENDS MATCHES "^${shell} \\(>= ")
+    message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE}: front_end(${shell}) DEPENDS on ${arg_DEPENDS}, "
+      "not on a version of ${shell}")
+  endif()
+  string(JOIN " " packages ${arg_PACKAGES})
+  file(STRINGS ${CMAKE_CURRENT_LIST_FILE} line REGEX "^set\\(debian_packages ")
+  if(NOT line STREQUAL "set(debian_packages ${packages})")
+    message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE}: tools/install-deps reads '${line}', "
+      "not set(debian_packages ${packages})")
+  endif()
+  set(pathhas_front_ends ${pathhas_front_ends} ${shell} PARENT_SCOPE)
+  set(pathhas_${shell}_depends "${arg_DEPENDS}" PARENT_SCOPE)
+  set(pathhas_${shell}_synopsis "${arg_SYNOPSIS}" PARENT_SCOPE)
+  set(pathhas_${shell}_description "${arg_DESCRIPTION}" PARENT_SCOPE)
+endfunction()

@@ -36,9 +36,11 @@ list(GET bash_versions -1 newest)
 string(REGEX REPLACE "\\.([0-9]+)$" "" newest_major "${newest}")
 string(REGEX REPLACE "^.*\\." "" newest_minor "${newest}")
 math(EXPR newest_minor "${newest_minor} + 1")
-set(pathhas_bash_depends "bash (>= ${oldest}), bash (<< ${newest_major}.${newest_minor})")
 
-front_end(bash "pathhas as a bash builtin, with no process at all" "\
+front_end(bash PACKAGES ${debian_packages}
+  DEPENDS "bash (>= ${oldest}), bash (<< ${newest_major}.${newest_minor})"
+  SYNOPSIS "pathhas as a bash builtin, with no process at all"
+  DESCRIPTION "\
 A builtin of bash, loaded with enable -f, with the rules of the pathhas
 tool: pathhas DIR ends with status 0 when DIR occurs in the value of the
 shell's PATH and 3 when it does not, and prints nothing. A shell profile

@@ -53,9 +53,11 @@ foreach(version IN LISTS zsh_versions)
 endforeach()
 list(GET zsh_versions 0 oldest)
 list(GET zsh_versions -1 newest)
-set(pathhas_zsh_depends "zsh (>= ${oldest}), zsh (<< ${newest}.1~)")
 
-front_end(zsh "pathhas as a zsh builtin, with no process at all" "\
+front_end(zsh PACKAGES ${debian_packages}
+  DEPENDS "zsh (>= ${oldest}), zsh (<< ${newest}.1~)"
+  SYNOPSIS "pathhas as a zsh builtin, with no process at all"
+  DESCRIPTION "\
 A module of zsh, loaded with zmodload pathhas, with the rules of the
 pathhas tool: pathhas DIR ends with status 0 when DIR occurs in the value
 of the shell's PATH and 3 when it does not, and prints nothing. A shell
