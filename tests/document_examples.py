@@ -55,6 +55,7 @@ import sys
 import tempfile
 import zipfile
 
+import batch
 import dosbox
 import front_ends
 import report
@@ -86,20 +87,24 @@ def examples(documents, kinds):
                 yield kind, rest, block
 
 
-def shell_starts(shell):
-    """Each way to start the shell afresh, without the user's files, that
-    the examples must hold in."""
-    if shell == "fish":
-        return [["--no-config"]]
-    return FRONT_ENDS[shell].STARTS if shell in FRONT_ENDS else [[]]
+# How the examples run in a shell: each way to start it afresh, without
+# the user's files, that they must hold in; the line that prints PATH after
+# a block; and whether a line checks what pathhas is, which fish's language
+# cannot write as the others do. A front end says how it starts.
+SH = {"starts": [[]], "print_path": 'printf "%s\\n" "$PATH"', "checks": True}
+SHELLS = {"fish": {"starts": [["--no-config"]], "print_path": "string join : $PATH", "checks": False},
+          **{shell: dict(SH, starts=front_end.STARTS) for shell, front_end in FRONT_ENDS.items()}}
+
+
+def shell_way(shell):
+    return SHELLS.get(shell, SH)
 
 
 def shell_command(shell, words, prelude, block, times, check):
     """The shell, started with words, running the block so many times
     after the prelude, printing PATH after each, and then the check."""
-    if shell == "fish":
-        return [shutil.which("fish"), *words, "-c", (block + "\nstring join : $PATH\n") * times]
-    return [shutil.which(shell), *words, "-c", prelude + (block + '\nprintf "%s\\n" "$PATH"\n') * times + check]
+    print_path = shell_way(shell)["print_path"]
+    return [shutil.which(shell), *words, "-c", prelude + (block + "\n" + print_path + "\n") * times + check]
 
 
 # What pathhas is once a block has run, in each way the machine may be.
@@ -126,17 +131,17 @@ def setups(kind, shell, tool_dir, empty):
 
 def check(shell, name, tool_dir):
     """The line that fails a run where pathhas is not what its way says."""
-    if shell == "fish":
+    if not shell_way(shell)["checks"]:
         return ""
     return "%s || echo 'pathhas is not the %s' >&2\n" % (IS[name].replace("%s", tool_dir), name)
 
 
-def run_shells(documents, pathhas):
+def run_shells(documents, kinds, pathhas):
     failures = []
     n = 0
     tool_dir = str(pathlib.Path(pathhas).resolve().parent)
     missing = set()
-    for kind, rest, block in examples(documents, ("profile", "guarded", "builtins", "prints")):
+    for kind, rest, block in examples(documents, kinds):
         shells, written = rest.split(" ", 1)
         for shell in shells.split(","):
             if not shutil.which(shell):
@@ -147,7 +152,7 @@ def run_shells(documents, pathhas):
                 for name, path, env, prelude in setups(kind, shell, tool_dir, empty):
                     # As written, and where PATH holds the directory already.
                     starts = [path] if kind == "prints" else [path, wanted + ":" + path]
-                    for start, words in [(s, w) for s in starts for w in shell_starts(shell)]:
+                    for start, words in [(s, w) for s in starts for w in shell_way(shell)["starts"]]:
                         n += 1
                         times = 1 if kind == "prints" else 2
                         r = subprocess.run(shell_command(shell, words, prelude, block, times,
@@ -176,11 +181,11 @@ def windows_path(path):
 
 
 def cmd_file(lines):
-    """A quiet cmd batch file of lines, in CR LF."""
-    return "\r\n".join(["@echo off"] + lines).encode() + b"\r\n"
+    """A quiet cmd batch file of lines."""
+    return batch.crlf([line.encode() for line in ["@echo off"] + lines])
 
 
-def run_cmd(documents, runner, exe):
+def run_cmd(documents, kinds, runner, exe):
     failures = []
     n = 0
     with tempfile.TemporaryDirectory() as tmp, wine.waited_for(runner):
@@ -189,18 +194,21 @@ def run_cmd(documents, runner, exe):
         # pathhas.exe is found through Path, as an installed one would be.
         env = dict(OTHER_VARIABLES, WINEPATH=windows_path(work))
         wine.run(runner, ["cmd", "/c", "mkdir", "C:\\Program Files\\Tool\\bin"], work, **env)
-        for _, folder, block in examples(documents, ("cmd-path",)):
-            n += 1
-            failures += cmd_path(runner, work, folder, block.splitlines(), n)
-        for _, folder, block in examples(documents, ("cmd-autorun",)):
-            for start in ([], ['set "PATH=%%PATH%%;%s"' % folder]):
-                n += 1
-                failures += cmd_autorun(runner, work, folder, block.splitlines(), start, n)
-        for _, file, block in examples(documents, ("cmd-reg",)):
-            n += 1
-            failures += cmd_reg(runner, work, file, block.splitlines())
-        for kind, wanted, block in examples(documents, ("cmd", "cmd-prints")):
+        for kind, wanted, block in examples(documents, kinds):
             lines = block.splitlines()
+            if kind == "cmd-path":
+                n += 1
+                failures += cmd_path(runner, work, wanted, lines, n)
+                continue
+            if kind == "cmd-autorun":
+                for start in ([], ['set "PATH=%%PATH%%;%s"' % wanted]):
+                    n += 1
+                    failures += cmd_autorun(runner, work, wanted, lines, start, n)
+                continue
+            if kind == "cmd-reg":
+                n += 1
+                failures += cmd_reg(runner, work, wanted, lines)
+                continue
             # As written, and where Path holds the directory already.
             starts = [[]] if kind == "cmd-prints" else [[], ['set "PATH=%%PATH%%;%s"' % wanted]]
             for start in starts:
@@ -271,10 +279,10 @@ def cmd_reg(runner, work, file, lines):
     return [] if stored == [wanted] else ["cmd-reg %s: stored %r, not %r" % (file, stored, wanted)]
 
 
-def run_dos(documents, runner, com, package):
+def run_dos(documents, kinds, runner, com, package):
     failures = []
     runs = [(kind, directory, block, start, installed)
-            for kind, directory, block in examples(documents, ("dos", "autoexec"))
+            for kind, directory, block in examples(documents, kinds)
             # as written, and where PATH holds the directory already; an
             # AUTOEXEC.BAT line with no PATHHAS too
             for start in ([], ["SET PATH=%%PATH%%;%s" % directory])
@@ -294,7 +302,7 @@ def run_dos(documents, runner, com, package):
             lines = block.splitlines()
             body = ["@ECHO OFF", "SET DOSDIR=C:\\FDOS"] + start + lines + ["ECHO %PATH%>R1.TXT"] + lines + [
                 "ECHO %PATH%>R2.TXT", "EXIT"]
-            (work / "EX.BAT").write_bytes("\r\n".join(body).encode() + b"\r\n")
+            (work / "EX.BAT").write_bytes(batch.crlf([line.encode() for line in body]))
             dosbox.run(runner, work, "EX.BAT")
             # added once at most, and not again by the second run; without
             # PATHHAS, added
@@ -322,7 +330,7 @@ def main():
     for document in documents:
         if next(examples([document], kinds), None) is None:
             sys.exit("no examples of kind %s in %s" % (kind, document))
-    count, failures = run(documents, *tools)
+    count, failures = run(documents, kinds, *tools)
     report.finish(failures, count)
 
 

@@ -38,6 +38,12 @@ def shared():
             for c in end_to_end_cases.runnable(CANNOT)] + OWN
 
 
+def crlf(lines):
+    """A batch file of the lines, bytes each, as DOS and cmd read one: a CR
+    LF after every line."""
+    return b"".join(line + b"\r\n" for line in lines)
+
+
 def batch(program, cases, record, last=()):
     """A batch file that runs every case with program and records its
     status with the lines record(n) gives for case n, then clears what
@@ -47,7 +53,7 @@ def batch(program, cases, record, last=()):
         lines += [b"SET " + s for s in sets] + [program + (b" " + tail if tail else b"")] + record(n)
         names = {s.split(b"=")[0] for s in sets} - {b"PATH"}
         lines += [b"SET " + name + b"=" for name in sorted(names)]
-    return b"\r\n".join(lines + list(last)) + b"\r\n"
+    return crlf(lines + list(last))
 
 
 def statuses(results, count):
