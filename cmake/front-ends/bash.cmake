@@ -33,8 +33,9 @@ if(NOT CMAKE_MATCH_1 IN_LIST bash_versions)
 endif()
 list(GET bash_versions 0 oldest)
 list(GET bash_versions -1 newest)
-string(REGEX REPLACE "\\.([0-9]+)$" "" newest_major "${newest}")
-string(REGEX REPLACE "^.*\\." "" newest_minor "${newest}")
+string(REPLACE "." ";" newest "${newest}")
+list(GET newest 0 newest_major)
+list(GET newest 1 newest_minor)
 math(EXPR newest_minor "${newest_minor} + 1")
 
 front_end(bash PACKAGES ${debian_packages}
