@@ -5,32 +5,150 @@
 # and ends with front_end(), once its builtin is built. What they share is
 # here. A sanitized build's runtime cannot be loaded into a shell that was
 # not built with it, so there are none there.
+#
+# A builtin is loaded into a shell of its own architecture. A cross build
+# builds it against that architecture's Debian packages, those of
+# debian_suite: Debian 12, the oldest release the builtins serve, whose C
+# library every later one keeps, unless the toolchain file names a later
+# release where the port begins; with the compiler options it names for them
+# (builtin_compile_options, builtin_link_options and the libraries
+# builtin_link_libraries), where the builtins' ABI is not the program's;
+# and tests it in that release's shell, run by the emulator, or by
+# shell_emulator where that shell needs another CPU.
+if(CMAKE_CROSSCOMPILING)
+  if(NOT debian_suite)
+    set(debian_suite bookworm)
+  endif()
+  if(NOT shell_emulator)
+    set(shell_emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
+  endif()
+  list(POP_FRONT shell_emulator emulator_name)
+  find_program(SHELL_EMULATOR ${emulator_name} REQUIRED)
+endif()
 
-# builtin_headers_found(VAR WHAT PACKAGES FILE...): sets VAR to whether the
-# builtin WHAT can be built here, every FILE of its shell's headers there,
-# and says what is left out where one is not.
-function(builtin_headers_found var what packages)
+# builtin_root(VAR WHAT SHELL PACKAGE...): sets VAR to the root whose
+# usr/include holds the headers of the builtin WHAT and whose SHELL its
+# tests run, NOTFOUND where there is none: this machine's own, "", or in a
+# cross build a root of the target's Debian release in the build tree,
+# the PACKAGES and what they depend on extracted into it, the C library's
+# headers among them. The emulator runs that root's programs as the
+# machine's, and emulated/SHELL stands in the build tree for the shell,
+# the root's own bin/SHELL run by it.
+function(builtin_root var what shell)
+  set(${var} "" PARENT_SCOPE)
+  if(NOT CMAKE_CROSSCOMPILING)
+    return()
+  endif()
+  set(root ${CMAKE_BINARY_DIR}/debian/${shell})
+  if(NOT EXISTS ${root}/usr/include)
+    find_program(MMDEBSTRAP mmdebstrap)
+    if(NOT MMDEBSTRAP)
+      left_out("the ${what}" mmdebstrap mmdebstrap)
+      set(${var} NOTFOUND PARENT_SCOPE)
+      return()
+    endif()
+    # base-files for the links of a merged /usr, where the release has one.
+    string(JOIN "," packages base-files libc6-dev ${ARGN})
+    message(STATUS "pathhas: the ${what}'s Debian root: ${packages} of ${debian_suite} for ${debian_arch}")
+    file(REMOVE_RECURSE ${root})
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/debian)
+    # The symbols files of its packages in its DEBIAN, where
+    # dpkg-shlibdeps finds what the builtin's libraries need of them. A
+    # Valid-Until passed, on a machine whose clock runs ahead of the
+    # archive's, says nothing of the packages, which apt still checks
+    # against the archive's signed index.
+    set(symbols_hook [[mkdir "$1/DEBIAN" && for deb in "$1"/var/cache/apt/archives/*.deb; do
+      dpkg-deb --info "$deb" symbols 2>/dev/null || :; done >"$1/DEBIAN/symbols"]])
+    execute_process(COMMAND ${MMDEBSTRAP} --quiet --variant=extract --architectures=${debian_arch}
+        "--aptopt=Acquire::Check-Valid-Until \"false\"" --include=${packages} "--extract-hook=${symbols_hook}"
+        ${debian_suite} ${root}
+      RESULT_VARIABLE failed)
+    if(failed)
+      file(REMOVE_RECURSE ${root})
+      message(FATAL_ERROR "pathhas: mmdebstrap made no root of ${debian_suite} for the ${what}, as it says above")
+    endif()
+    # The emulator looks for every file in the root first: the folders that
+    # stand for the machine's own go, and the root's loader has a cache of
+    # libraries of its own, an empty one, which it takes for none, where it
+    # would read the machine's.
+    foreach(folder IN ITEMS boot dev home proc root run sys tmp var)
+      file(REMOVE_RECURSE ${root}/${folder})
+    endforeach()
+    file(TOUCH ${root}/etc/ld.so.cache)
+    # Its links that name a file by its whole path name it from where they
+    # are, so that it is the root's file they lead to, not the machine's.
+    file(GLOB_RECURSE links LIST_DIRECTORIES false ${root}/*)
+    foreach(link IN LISTS links)
+      if(IS_SYMLINK ${link})
+        file(READ_SYMLINK ${link} target)
+        if(target MATCHES "^/")
+          get_filename_component(folder ${link} DIRECTORY)
+          file(RELATIVE_PATH target ${folder} ${root}${target})
+          file(REMOVE ${link})
+          file(CREATE_LINK ${target} ${link} SYMBOLIC)
+        endif()
+      endif()
+    endforeach()
+  endif()
+  string(JOIN " " emulator ${SHELL_EMULATOR} ${shell_emulator})
+  file(WRITE ${CMAKE_BINARY_DIR}/emulated/${shell} "#!/bin/sh
+exec ${emulator} -L ${root} ${root}/bin/${shell} \"$@\"
+")
+  file(CHMOD ${CMAKE_BINARY_DIR}/emulated/${shell} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+    GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  set(${var} ${root} PARENT_SCOPE)
+  set(pathhas_${shell}_root ${root} PARENT_SCOPE)
+endfunction()
+
+# builtin_headers_found(VAR WHAT PACKAGES ROOT FILE...): sets VAR to
+# whether the builtin WHAT can be built here, every FILE of its shell's
+# headers there under ROOT (builtin_root's), and says what is left out
+# where one is not.
+function(builtin_headers_found var what packages root)
   set(${var} OFF PARENT_SCOPE)
-  if(sanitized)
+  if(sanitized OR root MATCHES NOTFOUND)
     return()
   endif()
   foreach(file IN LISTS ARGN)
-    if(NOT EXISTS ${file})
-      left_out("the ${what}" ${file} ${packages})
+    if(NOT EXISTS ${root}/${file})
+      left_out("the ${what}" ${root}/${file} ${packages})
       return()
     endif()
   endforeach()
   set(${var} ON PARENT_SCOPE)
 endfunction()
 
-# add_shell_builtin(TARGET SOURCE...): the shared object a shell loads,
-# with the rules inside it, and nothing of theirs shown to the shell.
-function(add_shell_builtin target)
+# The rules again for the builtins: position-independent, and compiled
+# with their options, which need not be the program's.
+get_target_property(rules_sources pathhas_rules SOURCES)
+add_library(pathhas_builtin_rules STATIC EXCLUDE_FROM_ALL ${rules_sources})
+target_include_directories(pathhas_builtin_rules PUBLIC src/rules)
+target_link_libraries(pathhas_builtin_rules PRIVATE pathhas_options)
+target_compile_options(pathhas_builtin_rules PRIVATE ${builtin_compile_options})
+set_property(TARGET pathhas_builtin_rules PROPERTY POSITION_INDEPENDENT_CODE ON)
+
+# add_shell_builtin(TARGET ROOT SOURCE...): the shared object a shell
+# loads, built against the headers and libraries of ROOT, with the rules
+# inside it, and nothing of theirs shown to the shell.
+function(add_shell_builtin target root)
   add_library(${target} MODULE ${ARGN})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${target} PRIVATE pathhas_rules pathhas_options)
-  set_property(TARGET pathhas_rules PROPERTY POSITION_INDEPENDENT_CODE ON)
+  target_link_libraries(${target} PRIVATE pathhas_builtin_rules pathhas_options)
   target_link_options(${target} PRIVATE LINKER:--as-needed LINKER:--exclude-libs,ALL)
+  if(root)
+    # The root's headers and libraries alone, the C library's among them,
+    # and of the compiler's own only its headers: the root's folders of its
+    # own architecture, as Debian names them, whatever the compiler's name.
+    file(GLOB libc ${root}/usr/lib/*/libc.so)
+    get_filename_component(lib ${libc} DIRECTORY)
+    get_filename_component(multiarch ${lib} NAME)
+    execute_process(COMMAND ${CMAKE_C_COMPILER} -print-file-name=include OUTPUT_VARIABLE compiler_include
+      OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    target_include_directories(${target} SYSTEM PRIVATE ${root}/usr/include/${multiarch} ${root}/usr/include)
+    target_compile_options(${target} PRIVATE -nostdinc -idirafter ${compiler_include} ${builtin_compile_options})
+    target_link_options(${target} PRIVATE --sysroot=${root} -L${lib} ${builtin_link_options})
+    target_link_libraries(${target} PRIVATE ${builtin_link_libraries})
+  endif()
   set_target_properties(${target} PROPERTIES PREFIX "" LINKER_LANGUAGE C)
 endfunction()
 

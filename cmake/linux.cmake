@@ -1,6 +1,6 @@
 # pathhas on Linux: PATH from getenv, and the program linked statically
-# against Debian's musl where it can be; in the machine's own build, the
-# shells' builtins of the same rules beside it.
+# against Debian's musl where it can be; the shells' builtins of the same
+# rules beside it.
 target_sources(pathhas PRIVATE src/linux/env_copy.cpp)
 # This machine's names for its architecture, as a cross build's toolchain
 # file gives that architecture's: Debian's, where dpkg can tell, and rpm's.
@@ -16,24 +16,21 @@ install(TARGETS pathhas COMPONENT tool)
 install(FILES doc/pathhas.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tool)
 include(completion/install.cmake)
 
-# A builtin is loaded into the machine's own shell, so a cross build has
-# none.
+# The shells' builtins, each in a file of its own.
+include(cmake/front-ends.cmake)
 set(pathhas_front_ends "")
-if(NOT CMAKE_CROSSCOMPILING)
-  include(cmake/front-ends.cmake)
-  file(GLOB front_end_files CONFIGURE_DEPENDS cmake/front-ends/*.cmake)
-  foreach(file IN LISTS front_end_files)
-    include(${file})
-  endforeach()
-  # The tests find the front ends by their folders, tests/*/front_end.py:
-  # the same ones.
-  file(GLOB front_end_tests CONFIGURE_DEPENDS tests/*/front_end.py)
-  list(TRANSFORM front_end_files REPLACE "^.*/([^/]+)\\.cmake$" "\\1" OUTPUT_VARIABLE built)
-  list(TRANSFORM front_end_tests REPLACE "^.*/([^/]+)/front_end\\.py$" "\\1" OUTPUT_VARIABLE tested)
-  if(NOT built STREQUAL tested)
-    string(JOIN " " built ${built})
-    string(JOIN " " tested ${tested})
-    message(FATAL_ERROR "the front ends of cmake/front-ends/ (${built}) are not those of "
-      "tests/*/front_end.py (${tested})")
-  endif()
+file(GLOB front_end_files CONFIGURE_DEPENDS cmake/front-ends/*.cmake)
+foreach(file IN LISTS front_end_files)
+  include(${file})
+endforeach()
+# The tests find the front ends by their folders, tests/*/front_end.py:
+# the same ones.
+file(GLOB front_end_tests CONFIGURE_DEPENDS tests/*/front_end.py)
+list(TRANSFORM front_end_files REPLACE "^.*/([^/]+)\\.cmake$" "\\1" OUTPUT_VARIABLE built)
+list(TRANSFORM front_end_tests REPLACE "^.*/([^/]+)/front_end\\.py$" "\\1" OUTPUT_VARIABLE tested)
+if(NOT built STREQUAL tested)
+  string(JOIN " " built ${built})
+  string(JOIN " " tested ${tested})
+  message(FATAL_ERROR "the front ends of cmake/front-ends/ (${built}) are not those of "
+    "tests/*/front_end.py (${tested})")
 endif()

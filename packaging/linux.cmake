@@ -18,7 +18,14 @@ foreach(shell IN LISTS pathhas_front_ends)
   set(CPACK_DEBIAN_${upper}_PACKAGE_NAME pathhas-${shell})
   set(CPACK_DEBIAN_${upper}_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_${upper}_PACKAGE_SECTION shells)
-  set(CPACK_DEBIAN_${upper}_PACKAGE_SHLIBDEPS ON)
+  # The libraries it calls, as dpkg-shlibdeps finds them: on this
+  # machine, or in the Debian root that a cross build built it against,
+  # where deb-control.cmake asks.
+  if(pathhas_${shell}_root)
+    set(CPACK_PATHHAS_${upper}_ROOT ${pathhas_${shell}_root})
+  else()
+    set(CPACK_DEBIAN_${upper}_PACKAGE_SHLIBDEPS ON)
+  endif()
   set(CPACK_DEBIAN_${upper}_PACKAGE_DEPENDS "${pathhas_${shell}_depends}")
   # The manual and the shells' Tab completion come with the tool.
   set(CPACK_DEBIAN_${upper}_PACKAGE_RECOMMENDS pathhas)

@@ -49,12 +49,15 @@ include(${CMAKE_CURRENT_LIST_DIR}/${pathhas_platform}.cmake)
 include(CPack)
 
 # What the release tools read of this build, as shell assignments: the
-# architecture's names and what runs its programs here too.
+# architecture's names, what runs its programs here too and what readelf
+# -A must say of its builtins, a line each.
 string(REPLACE ";" " " emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
+string(REPLACE ";" "\n" builtin_attributes "${builtin_attributes}")
 file(WRITE ${PROJECT_BINARY_DIR}/release.env "version=${PROJECT_VERSION}
 source_date_epoch=${pathhas_source_date_epoch}
 rpm_release=${CPACK_RPM_PACKAGE_RELEASE}
 debian_arch=${debian_arch}
 rpm_arch=${rpm_arch}
 emulator='${emulator}'
+builtin_attributes='${builtin_attributes}'
 ")

@@ -1,13 +1,14 @@
 # pathhas inside bash: a loadable builtin of the same rules, built against
 # the headers of Debian's bash-builtins.
 set(debian_packages bash-builtins)
-set(bash_headers /usr/include/bash)
-builtin_headers_found(found "bash builtin" "${debian_packages}" ${bash_headers}/builtins.h)
+builtin_root(root "bash builtin" bash ${debian_packages})
+builtin_headers_found(found "bash builtin" "${debian_packages}" "${root}" usr/include/bash/builtins.h)
 if(NOT found)
   return()
 endif()
+set(bash_headers ${root}/usr/include/bash)
 
-add_shell_builtin(pathhas_bash src/bash/pathhas_builtin.cpp)
+add_shell_builtin(pathhas_bash "${root}" src/bash/pathhas_builtin.cpp)
 target_include_directories(pathhas_bash SYSTEM PRIVATE
   ${bash_headers} ${bash_headers}/include ${bash_headers}/builtins)
 # As bash's own loadables are built; its one symbol is the builtin's

@@ -1,15 +1,16 @@
 # pathhas inside zsh: a loadable module of the same rules, built against
-# the headers of Debian's zsh-dev, whose config.h includes libcap-dev's.
-# The tests run a zsh too.
-set(debian_packages zsh-dev libcap-dev zsh)
-set(zsh_headers /usr/include/zsh)
-builtin_headers_found(found "zsh module" "${debian_packages}" ${zsh_headers}/zsh.mdh
-  /usr/include/sys/capability.h)
+# the headers of Debian's zsh-dev, whose headers include libcap-dev's and
+# libncurses-dev's. The tests run a zsh too.
+set(debian_packages zsh-dev libcap-dev libncurses-dev zsh)
+builtin_root(root "zsh module" zsh ${debian_packages})
+builtin_headers_found(found "zsh module" "${debian_packages}" "${root}" usr/include/zsh/zsh.mdh
+  usr/include/sys/capability.h)
 if(NOT found)
   return()
 endif()
+set(zsh_headers ${root}/usr/include/zsh)
 
-add_shell_builtin(pathhas_zsh src/zsh/pathhas_module.c src/zsh/answer.cpp)
+add_shell_builtin(pathhas_zsh "${root}" src/zsh/pathhas_module.c src/zsh/answer.cpp)
 # As zsh's own modules are built: a module that imports from zsh itself,
 # and shows it nothing but the module's hooks.
 target_compile_definitions(pathhas_zsh PRIVATE MODULE IMPORTING_MODULE_zshQsmain)

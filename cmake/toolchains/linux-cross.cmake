@@ -5,7 +5,9 @@
 # the Debian architecture whose musl-dev it links in where that is another
 # (musl_arch) and the folder of that musl (musl_triple), rpm's name
 # (rpm_arch), what uname -m says (CMAKE_SYSTEM_PROCESSOR), the qemu that
-# runs it and any other CPUs its tests run on (other_emulated_cpus).
+# runs it and any other CPUs its tests run on (other_emulated_cpus); and
+# where they are not the defaults cmake/front-ends.cmake gives, what the
+# shells' builtins need.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_C_COMPILER ${gnu_triple}-gcc)
 set(CMAKE_CXX_COMPILER ${gnu_triple}-g++)

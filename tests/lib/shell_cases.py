@@ -9,6 +9,7 @@ of its own; each shell's driver adds its own.
 
 A case is (what, script, status).
 """
+import os
 import subprocess
 
 import report
@@ -31,6 +32,15 @@ SHARED = [
     ("PATH unchanged", 'PATH="/o pt/a\tb"; pathhas "/O PT/AB"; [ "$PATH" = "/o pt/a\tb" ]', 0),
     ("word unchanged", 'PATH=/A; w="/ a"; pathhas "$w"; [ "$w" = "/ a" ]', 0),
     ("high bytes", "PATH=$'/\\xe9'; pathhas $'/\\xc9'", 3),
+]
+
+# Whether the shell is one that an emulator runs, as PATHHAS_EMULATED in
+# the environment says.
+EMULATED = bool(os.environ.get("PATHHAS_EMULATED"))
+
+# Cases that hold the shell to a limit of its memory, which no shell that
+# an emulator runs keeps: qemu-user takes the limit and does not apply it.
+LIMITED = [
     # No memory for the copies: 4, and the shell runs on to its own exit.
     ("no memory", 'printf -v PATH "%020000000d" 0; read -r pages _ </proc/$$/statm; '
      'ulimit -v $((pages * 4 + 8192)); pathhas 0; s=$?; [ $s = 4 ] && exit 44; exit $s', 44),
@@ -43,7 +53,12 @@ SHARED = [
 
 def run(shell, load, cases, env):
     """Runs each case in a fresh shell, started as the list shell, after
-    the lines load that load the builtin; exits with the tally."""
+    the lines load that load the builtin, and the LIMITED cases but in an
+    emulated shell; exits with the tally."""
+    if EMULATED:
+        print("the cases under a limit of memory left out: the shell is emulated")
+    else:
+        cases = cases + LIMITED
     failures = []
     for what, script, want in cases:
         r = subprocess.run(shell + ["-c", load + "\n" + script], env=dict(env, PATH="/usr/bin:/bin"),

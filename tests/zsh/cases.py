@@ -88,6 +88,8 @@ def main():
     cases = CASES
     if valgrind:
         cases = cases + [("under memcheck", '"$VALGRIND" -q --error-exitcode=99 "$ZSH" -f -c "$LOAD; $CHECKED"', 0)]
+    elif shell_cases.EMULATED:
+        print("the case under memcheck left out: the shell is emulated")
     else:
         report.left_out("the case under memcheck", "valgrind", "valgrind")
     shell_cases.run([zsh, "-f"], LOAD, cases, {"MODULE_DIR": module_dir, "TOOL": tool, "ZSH": zsh, "LOAD": LOAD,

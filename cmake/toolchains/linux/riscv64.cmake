@@ -7,4 +7,7 @@ set(musl_triple riscv64-linux-musl)
 set(rpm_arch riscv64)
 set(CMAKE_SYSTEM_PROCESSOR riscv64)
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-riscv64)
+# Debian 13 is the first release with this port: its shells are the
+# builtins'.
+set(debian_suite trixie)
 include(${CMAKE_CURRENT_LIST_DIR}/../linux-cross.cmake)
