@@ -36,19 +36,21 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
     if(CPACK_PATHHAS_${shell}_ROOT)
       # Built against a Debian root: its libraries' packages, from the
       # symbols files the root keeps, for the package's own architecture.
+      # dpkg-shlibdeps asks for a package's tree, named from the folder
+      # that holds its debian.
       set(tree ${work}/debian/${package})
-      file(MAKE_DIRECTORY ${tree})
+      file(MAKE_DIRECTORY ${tree}/DEBIAN)
       file(WRITE ${work}/debian/control "Source: pathhas\n\nPackage: ${package}\nArchitecture: any\n")
       execute_process(COMMAND tar xzf ${work}/data.tar.gz WORKING_DIRECTORY ${tree} COMMAND_ERROR_IS_FATAL ANY)
-      file(GLOB_RECURSE objects LIST_DIRECTORIES false ${tree}/usr/lib/*)
+      file(GLOB_RECURSE objects LIST_DIRECTORIES false RELATIVE ${work} ${tree}/usr/lib/*)
       set(builtins "")
       foreach(object IN LISTS objects)
-        if(NOT IS_SYMLINK ${object})
+        if(NOT IS_SYMLINK ${work}/${object})
           list(APPEND builtins ${object})
         endif()
       endforeach()
       execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_HOST_ARCH=${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}
-          dpkg-shlibdeps -O -S${CPACK_PATHHAS_${shell}_ROOT} -e ${builtins}
+          dpkg-shlibdeps -O -S${CPACK_PATHHAS_${shell}_ROOT} ${builtins}
         WORKING_DIRECTORY ${work} OUTPUT_VARIABLE substvars COMMAND_ERROR_IS_FATAL ANY)
       if(NOT substvars MATCHES "shlibs:Depends=([^\n]+)")
         message(FATAL_ERROR "${deb}: dpkg-shlibdeps found no libraries: ${substvars}")
