@@ -14,7 +14,8 @@
 # (builtin_compile_options, builtin_link_options and the libraries
 # builtin_link_libraries), where the builtins' ABI is not the program's;
 # and tests it in that release's shell, run by the emulator, or by
-# shell_emulator where that shell needs another CPU.
+# shell_emulator where that shell needs another CPU. builtin_attributes
+# names what readelf -A must say of them, which tools/check-package asks.
 if(CMAKE_CROSSCOMPILING)
   if(NOT debian_suite)
     set(debian_suite bookworm)
@@ -26,20 +27,20 @@ if(CMAKE_CROSSCOMPILING)
   find_program(SHELL_EMULATOR ${emulator_name} REQUIRED)
 endif()
 
-# builtin_root(VAR WHAT SHELL PACKAGE...): sets VAR to the root whose
-# usr/include holds the headers of the builtin WHAT and whose SHELL its
-# tests run, NOTFOUND where there is none: this machine's own, "", or in a
-# cross build a root of the target's Debian release in the build tree,
-# the PACKAGES and what they depend on extracted into it, the C library's
-# headers among them. The emulator runs that root's programs as the
-# machine's, and emulated/SHELL stands in the build tree for the shell,
-# the root's own bin/SHELL run by it.
+# builtin_root(VAR WHAT SHELL): sets VAR to the root whose usr/include
+# holds the headers of the builtin WHAT and whose SHELL its tests run,
+# NOTFOUND where there is none: this machine's own, "", or in a cross build
+# one root of the target's Debian release in the build tree for every
+# front end, the packages of builtin_root_packages and what they depend on
+# extracted into it, the C library's headers among them. The emulator runs
+# that root's programs as the machine's, and emulated/SHELL stands in the
+# build tree for the shell, the root's own bin/SHELL run by it.
 function(builtin_root var what shell)
   set(${var} "" PARENT_SCOPE)
   if(NOT CMAKE_CROSSCOMPILING)
     return()
   endif()
-  set(root ${CMAKE_BINARY_DIR}/debian/${shell})
+  set(root ${CMAKE_BINARY_DIR}/debian)
   if(NOT EXISTS ${root}/usr/include)
     find_program(MMDEBSTRAP mmdebstrap)
     if(NOT MMDEBSTRAP)
@@ -48,10 +49,9 @@ function(builtin_root var what shell)
       return()
     endif()
     # base-files for the links of a merged /usr, where the release has one.
-    string(JOIN "," packages base-files libc6-dev ${ARGN})
-    message(STATUS "pathhas: the ${what}'s Debian root: ${packages} of ${debian_suite} for ${debian_arch}")
+    string(JOIN "," packages base-files libc6-dev ${builtin_root_packages})
+    message(STATUS "pathhas: the builtins' Debian root: ${packages} of ${debian_suite} for ${debian_arch}")
     file(REMOVE_RECURSE ${root})
-    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/debian)
     # The symbols files of its packages in its DEBIAN, where
     # dpkg-shlibdeps finds what the builtin's libraries need of them. A
     # Valid-Until passed, on a machine whose clock runs ahead of the
@@ -65,7 +65,7 @@ function(builtin_root var what shell)
       RESULT_VARIABLE failed)
     if(failed)
       file(REMOVE_RECURSE ${root})
-      message(FATAL_ERROR "pathhas: mmdebstrap made no root of ${debian_suite} for the ${what}, as it says above")
+      message(FATAL_ERROR "pathhas: mmdebstrap made no root of ${debian_suite} for the builtins, as it says above")
     endif()
     # The emulator looks for every file in the root first: the folders that
     # stand for the machine's own go, and the root's loader has a cache of

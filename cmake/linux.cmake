@@ -16,10 +16,18 @@ install(TARGETS pathhas COMPONENT tool)
 install(FILES doc/pathhas.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tool)
 include(completion/install.cmake)
 
-# The shells' builtins, each in a file of its own.
+# The shells' builtins, each in a file of its own, whose line of Debian
+# packages a cross build's one root holds for them all.
 include(cmake/front-ends.cmake)
 set(pathhas_front_ends "")
 file(GLOB front_end_files CONFIGURE_DEPENDS cmake/front-ends/*.cmake)
+set(builtin_root_packages "")
+foreach(file IN LISTS front_end_files)
+  file(STRINGS ${file} line REGEX "^set\\(debian_packages ")
+  string(REGEX REPLACE "^set\\(debian_packages (.*)\\)$" "\\1" line "${line}")
+  separate_arguments(line)
+  list(APPEND builtin_root_packages ${line})
+endforeach()
 foreach(file IN LISTS front_end_files)
   include(${file})
 endforeach()

@@ -1,7 +1,7 @@
 # pathhas inside bash: a loadable builtin of the same rules, built against
 # the headers of Debian's bash-builtins.
 set(debian_packages bash-builtins)
-builtin_root(root "bash builtin" bash ${debian_packages})
+builtin_root(root "bash builtin" bash)
 builtin_headers_found(found "bash builtin" "${debian_packages}" "${root}" usr/include/bash/builtins.h)
 if(NOT found)
   return()

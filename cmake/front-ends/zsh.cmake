@@ -2,7 +2,7 @@
 # the headers of Debian's zsh-dev, whose headers include libcap-dev's and
 # libncurses-dev's. The tests run a zsh too.
 set(debian_packages zsh-dev libcap-dev libncurses-dev zsh)
-builtin_root(root "zsh module" zsh ${debian_packages})
+builtin_root(root "zsh module" zsh)
 builtin_headers_found(found "zsh module" "${debian_packages}" "${root}" usr/include/zsh/zsh.mdh
   usr/include/sys/capability.h)
 if(NOT found)
