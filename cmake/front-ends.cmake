@@ -56,13 +56,16 @@ function(builtin_root var what shell)
     # dpkg-shlibdeps finds what the builtin's libraries need of them. A
     # Valid-Until passed, on a machine whose clock runs ahead of the
     # archive's, says nothing of the packages, which apt still checks
-    # against the archive's signed index; a mirror that many builds ask at
-    # once may fail a download, which apt tries again.
+    # against the archive's signed index. mmdebstrap starts with no
+    # descriptor open but the standard three: it hands apt's hook one by
+    # its number, which sh can name only below 10, and what its caller
+    # left open (faketime's, say) would push that number higher.
     set(symbols_hook [[mkdir "$1/DEBIAN" && for deb in "$1"/var/cache/apt/archives/*.deb; do
       dpkg-deb --info "$deb" symbols 2>/dev/null || :; done >"$1/DEBIAN/symbols"]])
-    execute_process(COMMAND ${MMDEBSTRAP} --variant=extract --architectures=${debian_arch}
-        "--aptopt=Acquire::Check-Valid-Until \"false\"" "--aptopt=Acquire::Retries \"5\""
-        --include=${packages} "--extract-hook=${symbols_hook}" ${debian_suite} ${root}
+    execute_process(COMMAND perl -e "use POSIX; POSIX::close($_) for 3 .. 1023; exec @ARGV or die"
+        ${MMDEBSTRAP} --variant=extract --architectures=${debian_arch}
+        "--aptopt=Acquire::Check-Valid-Until \"false\"" --include=${packages} "--extract-hook=${symbols_hook}"
+        ${debian_suite} ${root}
       RESULT_VARIABLE failed)
     if(failed)
       file(REMOVE_RECURSE ${root})
