@@ -41,7 +41,8 @@ function(builtin_root var what shell)
     return()
   endif()
   set(root ${CMAKE_BINARY_DIR}/debian)
-  if(NOT EXISTS ${root}/usr/include)
+  # Its loader's cache, made last, tells a root made whole.
+  if(NOT EXISTS ${root}/etc/ld.so.cache)
     find_program(MMDEBSTRAP mmdebstrap)
     if(NOT MMDEBSTRAP)
       left_out("the ${what}" mmdebstrap mmdebstrap)
@@ -72,13 +73,10 @@ function(builtin_root var what shell)
       message(FATAL_ERROR "pathhas: mmdebstrap made no root of ${debian_suite} for the builtins, as it says above")
     endif()
     # The emulator looks for every file in the root first: the folders that
-    # stand for the machine's own go, and the root's loader has a cache of
-    # libraries of its own, an empty one, which it takes for none, where it
-    # would read the machine's.
+    # stand for the machine's own go.
     foreach(folder IN ITEMS boot dev home proc root run sys tmp var)
       file(REMOVE_RECURSE ${root}/${folder})
     endforeach()
-    file(TOUCH ${root}/etc/ld.so.cache)
     # Its links that name a file by its whole path name it from where they
     # are, so that it is the root's file they lead to, not the machine's.
     file(GLOB_RECURSE links LIST_DIRECTORIES false ${root}/*)
@@ -93,6 +91,9 @@ function(builtin_root var what shell)
         endif()
       endif()
     endforeach()
+    # The root's loader has a cache of libraries of its own, an empty one,
+    # which it takes for none, where it would read the machine's.
+    file(TOUCH ${root}/etc/ld.so.cache)
   endif()
   string(JOIN " " emulator ${SHELL_EMULATOR} ${shell_emulator})
   file(WRITE ${CMAKE_BINARY_DIR}/emulated/${shell} "#!/bin/sh
