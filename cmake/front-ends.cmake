@@ -7,8 +7,10 @@
 # not built with it, so there are none there.
 #
 # A builtin is loaded into a shell of its own architecture. A cross build
-# builds it against that architecture's Debian packages, those of
-# debian_suite: Debian 12, the oldest release the builtins serve, whose C
+# builds it against the headers of that architecture that the build
+# environment installed, as a distribution's cross build does; or, with
+# PATHHAS_DEBIAN_ROOT, against that architecture's Debian packages, those
+# of debian_suite: Debian 12, the oldest release the builtins serve, whose C
 # library every later one keeps, unless the toolchain file names a later
 # release where the port begins; with the compiler options it names for them
 # (builtin_compile_options, builtin_link_options and the libraries
@@ -16,16 +18,40 @@
 # and tests it in that release's shell, run by the emulator, or by
 # shell_emulator where that shell needs another CPU. builtin_attributes
 # names what readelf -A must say of them, which tools/check-package asks.
-if(CMAKE_CROSSCOMPILING)
+if(CMAKE_CROSSCOMPILING AND PATHHAS_DEBIAN_ROOT)
   if(NOT debian_suite)
     set(debian_suite bookworm)
   endif()
   if(NOT shell_emulator)
     set(shell_emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
   endif()
-  list(POP_FRONT shell_emulator emulator_name)
-  find_program(SHELL_EMULATOR ${emulator_name} REQUIRED)
+  if(BUILD_TESTING)
+    list(POP_FRONT shell_emulator emulator_name)
+    find_program(SHELL_EMULATOR ${emulator_name} REQUIRED)
+  endif()
 endif()
+
+# builtin_wanted(VAR SHELL): sets VAR to whether PATHHAS_BUILTINS asks for
+# SHELL's builtin: by its name, as ALL or as AUTO.
+function(builtin_wanted var shell)
+  set(${var} OFF PARENT_SCOPE)
+  if(shell IN_LIST PATHHAS_BUILTINS OR PATHHAS_BUILTINS MATCHES "^(ALL|AUTO)$")
+    set(${var} ON PARENT_SCOPE)
+  endif()
+endfunction()
+
+# builtin_missing(WHAT TOOL PACKAGE...): the builtin WHAT cannot be built
+# for want of TOOL: where PATHHAS_BUILTINS named it, or ALL, the configure
+# step fails, naming the packages; under AUTO it is left out.
+function(builtin_missing what tool)
+  if(PATHHAS_BUILTINS STREQUAL "AUTO")
+    left_out("the ${what}" ${tool} ${ARGN})
+    return()
+  endif()
+  string(JOIN " " packages ${ARGN})
+  message(FATAL_ERROR "pathhas: the ${what} needs ${tool}: install Debian's ${packages} "
+    "(tools/install-deps does), or leave it out of PATHHAS_BUILTINS")
+endfunction()
 
 # builtin_root(VAR WHAT SHELL): sets VAR to the root whose usr/include
 # holds the headers of the builtin WHAT and whose SHELL its tests run,
@@ -37,7 +63,8 @@ endif()
 # build tree for the shell, the root's own bin/SHELL run by it.
 function(builtin_root var what shell)
   set(${var} "" PARENT_SCOPE)
-  if(NOT CMAKE_CROSSCOMPILING)
+  builtin_wanted(wanted ${shell})
+  if(NOT wanted OR sanitized OR NOT (CMAKE_CROSSCOMPILING AND PATHHAS_DEBIAN_ROOT))
     return()
   endif()
   set(root ${CMAKE_BINARY_DIR}/debian)
@@ -45,7 +72,7 @@ function(builtin_root var what shell)
   if(NOT EXISTS ${root}/etc/ld.so.cache)
     find_program(MMDEBSTRAP mmdebstrap)
     if(NOT MMDEBSTRAP)
-      left_out("the ${what}" mmdebstrap mmdebstrap)
+      builtin_missing("${what}" mmdebstrap mmdebstrap)
       set(${var} NOTFOUND PARENT_SCOPE)
       return()
     endif()
@@ -60,18 +87,24 @@ function(builtin_root var what shell)
     # against the archive's signed index. mmdebstrap starts with no
     # descriptor open but the standard three: it hands apt's hook one by
     # its number, which sh can name only below 10, and what its caller
-    # left open (faketime's, say) would push that number higher.
+    # left open (faketime's, say) would push that number higher. It
+    # writes a tarball, which this build unpacks as its own files: a
+    # builder who is not root gets a root that builder can remove, made
+    # where the namespace of mmdebstrap's unshare mode can write.
     set(symbols_hook [[mkdir "$1/DEBIAN" && for deb in "$1"/var/cache/apt/archives/*.deb; do
       dpkg-deb --info "$deb" symbols 2>/dev/null || :; done >"$1/DEBIAN/symbols"]])
+    message(STATUS "pathhas: mmdebstrap downloads them from Debian's archive, as root or in its unshare mode")
     execute_process(COMMAND perl -e "use POSIX; POSIX::close($_) for 3 .. 1023; exec @ARGV or die"
-        ${MMDEBSTRAP} --variant=extract --architectures=${debian_arch}
+        ${MMDEBSTRAP} --variant=extract --architectures=${debian_arch} --skip=output/dev
         "--aptopt=Acquire::Check-Valid-Until \"false\"" --include=${packages} "--extract-hook=${symbols_hook}"
-        ${debian_suite} ${root}
+        ${debian_suite} ${root}.tar
       RESULT_VARIABLE failed)
     if(failed)
-      file(REMOVE_RECURSE ${root})
+      file(REMOVE ${root}.tar)
       message(FATAL_ERROR "pathhas: mmdebstrap made no root of ${debian_suite} for the builtins, as it says above")
     endif()
+    file(ARCHIVE_EXTRACT INPUT ${root}.tar DESTINATION ${root})
+    file(REMOVE ${root}.tar)
     # The emulator looks for every file in the root first: the folders that
     # stand for the machine's own go.
     foreach(folder IN ITEMS boot dev home proc root run sys tmp var)
@@ -95,28 +128,36 @@ function(builtin_root var what shell)
     # which it takes for none, where it would read the machine's.
     file(TOUCH ${root}/etc/ld.so.cache)
   endif()
+  set(${var} ${root} PARENT_SCOPE)
+  set(pathhas_${shell}_root ${root} PARENT_SCOPE)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
   string(JOIN " " emulator ${SHELL_EMULATOR} ${shell_emulator})
   file(WRITE ${CMAKE_BINARY_DIR}/emulated/${shell} "#!/bin/sh
 exec ${emulator} -L ${root} ${root}/bin/${shell} \"$@\"
 ")
   file(CHMOD ${CMAKE_BINARY_DIR}/emulated/${shell} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
     GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-  set(${var} ${root} PARENT_SCOPE)
-  set(pathhas_${shell}_root ${root} PARENT_SCOPE)
 endfunction()
 
-# builtin_headers_found(VAR WHAT PACKAGES ROOT FILE...): sets VAR to
-# whether the builtin WHAT can be built here, every FILE of its shell's
-# headers there under ROOT (builtin_root's), and says what is left out
-# where one is not.
-function(builtin_headers_found var what packages root)
+# builtin_headers_found(VAR SHELL WHAT PACKAGES ROOT FILE...): sets VAR to
+# whether the builtin WHAT of SHELL is asked for and can be built, every
+# FILE of its shell's headers there under ROOT (builtin_root's), and says
+# why where it is not.
+function(builtin_headers_found var shell what packages root)
   set(${var} OFF PARENT_SCOPE)
+  builtin_wanted(wanted ${shell})
+  if(NOT wanted)
+    message(STATUS "pathhas: the ${what} left out: PATHHAS_BUILTINS does not name ${shell}")
+    return()
+  endif()
   if(sanitized OR root MATCHES NOTFOUND)
     return()
   endif()
   foreach(file IN LISTS ARGN)
     if(NOT EXISTS ${root}/${file})
-      left_out("the ${what}" ${root}/${file} ${packages})
+      builtin_missing("${what}" ${root}/${file} ${packages})
       return()
     endif()
   endforeach()

@@ -2,11 +2,19 @@
 # against Debian's musl where it can be; the shells' builtins of the same
 # rules beside it.
 target_sources(pathhas PRIVATE src/linux/env_copy.cpp)
-# This machine's names for its architecture, as a cross build's toolchain
-# file gives that architecture's: Debian's, where dpkg can tell, and rpm's.
-if(NOT CMAKE_CROSSCOMPILING)
-  execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE debian_arch
-    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+# The target's names for its architecture where no toolchain file of ours
+# gives them: Debian's, where dpkg can tell (dpkg-architecture, which a
+# Debian package build points at the host it builds for), and rpm's.
+if(NOT debian_arch)
+  find_program(DPKG_ARCHITECTURE dpkg-architecture)
+  if(DPKG_ARCHITECTURE)
+    set(ask ${DPKG_ARCHITECTURE} -qDEB_HOST_ARCH)
+  else()
+    set(ask dpkg --print-architecture)
+  endif()
+  execute_process(COMMAND ${ask} OUTPUT_VARIABLE debian_arch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+if(NOT rpm_arch)
   set(rpm_arch ${CMAKE_SYSTEM_PROCESSOR})
 endif()
 include(cmake/static-link.cmake)
@@ -31,10 +39,16 @@ endforeach()
 foreach(file IN LISTS front_end_files)
   include(${file})
 endforeach()
+list(TRANSFORM front_end_files REPLACE "^.*/([^/]+)\\.cmake$" "\\1" OUTPUT_VARIABLE built)
+foreach(shell IN LISTS PATHHAS_BUILTINS)
+  if(NOT shell MATCHES "^(ALL|AUTO)$" AND NOT shell IN_LIST built)
+    string(JOIN " " built ${built})
+    message(FATAL_ERROR "pathhas: PATHHAS_BUILTINS names ${shell}, which has no builtin; those there are: ${built}")
+  endif()
+endforeach()
 # The tests find the front ends by their folders, tests/*/front_end.py:
 # the same ones.
 file(GLOB front_end_tests CONFIGURE_DEPENDS tests/*/front_end.py)
-list(TRANSFORM front_end_files REPLACE "^.*/([^/]+)\\.cmake$" "\\1" OUTPUT_VARIABLE built)
 list(TRANSFORM front_end_tests REPLACE "^.*/([^/]+)/front_end\\.py$" "\\1" OUTPUT_VARIABLE tested)
 if(NOT built STREQUAL tested)
   string(JOIN " " built ${built})

@@ -8,9 +8,9 @@
 # library inside the program, as Debian names it) and its copyright.
 set(pathhas_static OFF)
 
-# Debian's musl-dev for the target, in the folder its toolchain file names
-# for a cross build, beside this machine's C library otherwise.
-if(NOT CMAKE_CROSSCOMPILING)
+# Debian's musl-dev for the target, in the folder its toolchain file names,
+# beside the target's C library otherwise.
+if(NOT musl_triple)
   string(REPLACE "-gnu" "-musl" musl_triple "${CMAKE_LIBRARY_ARCHITECTURE}")
 endif()
 if(NOT musl_arch)
@@ -33,7 +33,11 @@ elseif(static_possible)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/static-pie.specs.in static-pie.specs @ONLY)
   set(musl_specs -specs=${musl_lib}/musl-gcc.specs -specs=${CMAKE_CURRENT_BINARY_DIR}/static-pie.specs)
   target_compile_options(pathhas PRIVATE ${musl_specs})
-  target_link_options(pathhas PRIVATE ${musl_specs} -static-pie)
+  # Packed relative relocations, which Arch's and Fedora's LDFLAGS ask
+  # for, are left to the start-up code of a static-pie, and musl's applies
+  # them only from 1.2.4 on: Debian 12's would start with its pointers
+  # unrelocated and fault. These options come after LDFLAGS.
+  target_link_options(pathhas PRIVATE ${musl_specs} -static-pie LINKER:-z,nopack-relative-relocs)
   # Nothing of the C++ runtime is used: link as a C program.
   set_target_properties(pathhas PROPERTIES LINKER_LANGUAGE C)
   execute_process(COMMAND dpkg-query -W -f=\${source:Version} ${musl_package}
@@ -56,7 +60,7 @@ else()
       "name that folder in musl_triple")
   endif()
   message(FATAL_ERROR "pathhas: PATHHAS_STATIC is ON, and a static build needs GCC and ${musl_package} "
-    "(${musl_lib}): install it (tools/install-deps), or configure with -DPATHHAS_STATIC=AUTO or OFF")
+    "(${musl_lib}): install it (tools/install-deps), or configure with -DPATHHAS_STATIC=OFF")
 endif()
 if(pathhas_static)
   # Headers, code and read-only data in one mapping, which one page fault

@@ -2,7 +2,7 @@
 # the headers of Debian's bash-builtins.
 set(debian_packages bash-builtins)
 builtin_root(root "bash builtin" bash)
-builtin_headers_found(found "bash builtin" "${debian_packages}" "${root}" usr/include/bash/builtins.h)
+builtin_headers_found(found bash "bash builtin" "${debian_packages}" "${root}" usr/include/bash/builtins.h)
 if(NOT found)
   return()
 endif()
@@ -17,7 +17,25 @@ target_compile_definitions(pathhas_bash PRIVATE HAVE_CONFIG_H SHELL)
 # bash finds it by the builtin's name: build/NAME/bash/pathhas here.
 set_target_properties(pathhas_bash PROPERTIES OUTPUT_NAME pathhas SUFFIX ""
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/bash)
-install(TARGETS pathhas_bash LIBRARY DESTINATION lib/bash COMPONENT bash)
+# Installed where bash looks for loadables: the loadablesdir of its
+# pkg-config file, as a folder under the prefix, or lib/bash where it has
+# none.
+set(loadables_dir lib/bash)
+find_package(PkgConfig QUIET)
+if(PKG_CONFIG_FOUND)
+  if(root)
+    set(ENV{PKG_CONFIG_LIBDIR} ${root}/usr/lib/pkgconfig:${root}/usr/share/pkgconfig)
+  endif()
+  pkg_get_variable(loadables bash loadablesdir)
+  pkg_get_variable(prefix bash prefix)
+  unset(ENV{PKG_CONFIG_LIBDIR})
+  if(loadables AND prefix)
+    string(REGEX REPLACE "^${prefix}/" "" loadables_dir "${loadables}")
+  endif()
+endif()
+set(PATHHAS_BASH_LOADABLES_DIR ${loadables_dir} CACHE PATH
+  "Where the bash builtin is installed: under the prefix, unless an absolute path")
+install(TARGETS pathhas_bash LIBRARY DESTINATION ${PATHHAS_BASH_LOADABLES_DIR} COMPONENT bash)
 
 # The versions of bash, oldest first, whose loadable interface is the one
 # the builtin is built against, each tested where a Debian release has it

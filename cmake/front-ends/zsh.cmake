@@ -3,7 +3,7 @@
 # libncurses-dev's. The tests run a zsh too.
 set(debian_packages zsh-dev libcap-dev libncurses-dev zsh)
 builtin_root(root "zsh module" zsh)
-builtin_headers_found(found "zsh module" "${debian_packages}" "${root}" usr/include/zsh/zsh.mdh
+builtin_headers_found(found zsh "zsh module" "${debian_packages}" "${root}" usr/include/zsh/zsh.mdh
   usr/include/sys/capability.h)
 if(NOT found)
   return()
@@ -40,7 +40,10 @@ string(REPLACE "." "\\." version_pattern "${zsh_version}")
 if(NOT zsh_module_dir MATCHES "\"/usr/([^\"]+)/${version_pattern}\"")
   message(FATAL_ERROR "${zsh_headers}/zshpaths.h: no MODULE_DIR under /usr named after ${zsh_version}")
 endif()
-set(zsh_modules_dir ${CMAKE_MATCH_1})
+# A packager may name another folder of modules, under the prefix.
+set(PATHHAS_ZSH_MODULES_DIR ${CMAKE_MATCH_1} CACHE PATH
+  "The folder of zsh's module folders, one for each version, under the prefix")
+set(zsh_modules_dir ${PATHHAS_ZSH_MODULES_DIR})
 set(zsh_module_dir ${zsh_modules_dir}/${zsh_version})
 install(TARGETS pathhas_zsh LIBRARY DESTINATION ${zsh_module_dir} COMPONENT zsh)
 foreach(version IN LISTS zsh_versions)
