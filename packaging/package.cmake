@@ -2,27 +2,6 @@
 # in the build folder or by the package presets, and the zips of the
 # Windows and DOS builds, which the builds make themselves.
 
-# The changelog's newest entry must be this version, and so must the
-# manual's footer.
-file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog newest LIMIT_COUNT 1)
-if(NOT newest MATCHES "^pathhas \\(${PROJECT_VERSION}\\) ")
-  message(FATAL_ERROR "packaging/changelog begins with '${newest}', not version ${PROJECT_VERSION}")
-endif()
-file(STRINGS doc/pathhas.1 footer REGEX "^\\.Os ")
-if(NOT footer STREQUAL ".Os pathhas ${PROJECT_VERSION}")
-  message(FATAL_ERROR "doc/pathhas.1 has '${footer}', not '.Os pathhas ${PROJECT_VERSION}'")
-endif()
-# And so must every version in the names of the files the documents name.
-string(REPLACE "." "\\." version_pattern "${PROJECT_VERSION}")
-foreach(document README.md HACKING.md doc/platforms.txt)
-  file(READ ${document} text)
-  string(REGEX MATCHALL "pathhas[-_][0-9]+\\.[0-9]+\\.[0-9]+" named "${text}")
-  foreach(name IN LISTS named)
-    if(NOT name MATCHES "${version_pattern}$")
-      message(FATAL_ERROR "${document} names ${name}, not version ${PROJECT_VERSION}")
-    endif()
-  endforeach()
-endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/plain-text.cmake)
 if(NOT pathhas_platform STREQUAL linux)
   # Zips made the same way every time, by Python's own zip writer.

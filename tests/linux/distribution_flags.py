@@ -8,6 +8,7 @@ must pass the rules' tables and the end-to-end runs through the program
 and through each builtin.
 
 usage: distribution_flags.py CMAKE CTEST SOURCE_DIR WORK_DIR BUILTIN...
+       distribution_flags.py --print arch|fedora WORK_DIR
 """
 import concurrent.futures
 import os
@@ -18,18 +19,30 @@ import sys
 
 import report
 
-# Arch's, from devtools' config/makepkg/x86_64.conf (pacman 6.1 on), with
-# its lto option's LTOFLAGS.
+# Arch's, from devtools' config/makepkg/x86_64.conf (pacman 6.1 on), as
+# makepkg.conf sets them; its debug and lto options add the rest.
 ARCH_CFLAGS = ("-march=x86-64 -mtune=generic -O2 -pipe -fno-plt -fexceptions"
                " -Wp,-D_FORTIFY_SOURCE=3 -Wformat -Werror=format-security"
                " -fstack-clash-protection -fcf-protection"
-               " -fno-omit-frame-pointer -mno-omit-leaf-frame-pointer -flto=auto")
+               " -fno-omit-frame-pointer -mno-omit-leaf-frame-pointer")
 ARCH = {
     "CFLAGS": ARCH_CFLAGS,
     "CXXFLAGS": ARCH_CFLAGS + " -Wp,-D_GLIBCXX_ASSERTIONS",
-    "LDFLAGS": "-Wl,-O1 -Wl,--sort-common -Wl,--as-needed -Wl,-z,relro -Wl,-z,now"
-               " -Wl,-z,pack-relative-relocs -flto=auto",
+    "LDFLAGS": "-Wl,-O1 -Wl,--sort-common -Wl,--as-needed -Wl,-z,relro -Wl,-z,now -Wl,-z,pack-relative-relocs",
+    "LTOFLAGS": "-flto=auto",
+    "DEBUG_CFLAGS": "-g",
+    "DEBUG_CXXFLAGS": "-g",
 }
+
+
+def makepkg_flags(conf):
+    """What makepkg hands a build of conf's flags, its debug and lto
+    options on."""
+    return {"CFLAGS": " ".join((conf["CFLAGS"], conf["DEBUG_CFLAGS"], conf["LTOFLAGS"])),
+            "CXXFLAGS": " ".join((conf["CXXFLAGS"], conf["DEBUG_CXXFLAGS"], conf["LTOFLAGS"])),
+            "LDFLAGS": " ".join((conf["LDFLAGS"], conf["LTOFLAGS"]))}
+
+
 # Fedora's %build_cflags and %build_ldflags on x86_64, less the annobin
 # plugin, which Debian's GCC has not, and the package note, which only
 # rpmbuild writes. Its hardened specs files are written below as
@@ -91,19 +104,32 @@ def build(cmake, ctest, source, folder, flags, builtins):
     return None
 
 
+def fedora_flags(work):
+    """Fedora's flags, its specs files written in work."""
+    specs = work / "fedora-specs"
+    specs.mkdir(parents=True, exist_ok=True)
+    for name, text in FEDORA_SPECS.items():
+        (specs / name).write_text(text)
+    return {name: value.format(specs=specs) for name, value in FEDORA.items()}
+
+
 def main():
+    if sys.argv[1] == "--print":
+        # usage: distribution_flags.py --print arch|fedora WORK_DIR: the
+        # flags as that distribution's configuration sets them, NAME=VALUE a
+        # line, for tools/check-recipes.
+        flags = ARCH if sys.argv[2] == "arch" else fedora_flags(pathlib.Path(sys.argv[3]))
+        for name, value in flags.items():
+            print("%s=%s" % (name, value))
+        return
     cmake, ctest, source, work, *builtins = sys.argv[1:]
     work = pathlib.Path(work)
     work.mkdir(parents=True, exist_ok=True)
-    specs = work / "fedora-specs"
-    specs.mkdir(exist_ok=True)
-    for name, text in FEDORA_SPECS.items():
-        (specs / name).write_text(text)
     distributions = {
         "debian": dpkg_flags(work, "Debian"),
         "ubuntu": dpkg_flags(work, "Ubuntu"),
-        "arch": ARCH,
-        "fedora": {name: value.format(specs=specs) for name, value in FEDORA.items()},
+        "arch": makepkg_flags(ARCH),
+        "fedora": fedora_flags(work),
     }
     failures = []
     with concurrent.futures.ThreadPoolExecutor(len(distributions)) as pool:
