@@ -5,7 +5,7 @@
 set(bash_folder bash-completion/completions)
 set(zsh_folder zsh/site-functions)
 set(fish_folder fish/vendor_completions.d)
-set(PATHHAS_ZSH_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/${zsh_folder} CACHE PATH
+set(PATHHAS_ZSH_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/${zsh_folder} CACHE STRING
   "Where zsh's Tab completion is installed: under the prefix, unless an absolute path")
 install(FILES completion/pathhas.bash RENAME pathhas DESTINATION ${CMAKE_INSTALL_DATADIR}/${bash_folder}
   COMPONENT tool)

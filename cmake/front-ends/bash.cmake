@@ -33,7 +33,7 @@ if(PKG_CONFIG_FOUND)
     string(REGEX REPLACE "^${prefix}/" "" loadables_dir "${loadables}")
   endif()
 endif()
-set(PATHHAS_BASH_LOADABLES_DIR ${loadables_dir} CACHE PATH
+set(PATHHAS_BASH_LOADABLES_DIR ${loadables_dir} CACHE STRING
   "Where the bash builtin is installed: under the prefix, unless an absolute path")
 install(TARGETS pathhas_bash LIBRARY DESTINATION ${PATHHAS_BASH_LOADABLES_DIR} COMPONENT bash)
 

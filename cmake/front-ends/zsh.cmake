@@ -41,7 +41,7 @@ if(NOT zsh_module_dir MATCHES "\"/usr/([^\"]+)/${version_pattern}\"")
   message(FATAL_ERROR "${zsh_headers}/zshpaths.h: no MODULE_DIR under /usr named after ${zsh_version}")
 endif()
 # A packager may name another folder of modules, under the prefix.
-set(PATHHAS_ZSH_MODULES_DIR ${CMAKE_MATCH_1} CACHE PATH
+set(PATHHAS_ZSH_MODULES_DIR ${CMAKE_MATCH_1} CACHE STRING
   "The folder of zsh's module folders, one for each version, under the prefix")
 set(zsh_modules_dir ${PATHHAS_ZSH_MODULES_DIR})
 set(zsh_module_dir ${zsh_modules_dir}/${zsh_version})
