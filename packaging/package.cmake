@@ -8,6 +8,8 @@ if(NOT pathhas_platform STREQUAL linux)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(zip_files Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/zip-files.py)
   include(${CMAKE_CURRENT_LIST_DIR}/${pathhas_platform}.cmake)
+  # What tools/release takes of this build: the zip its file names.
+  file(WRITE ${PROJECT_BINARY_DIR}/release.env "zip='${package}'\n")
   return()
 endif()
 

@@ -1,0 +1,9 @@
+# Sourced by the tools: the lists of what there is, each read from the one
+# place it is written. The Linux architectures are the files of
+# cmake/toolchains/linux/, each one's preset named after it; the front ends
+# the folders of tests/ with a front_end.py, which the configure step
+# checks are the files of cmake/front-ends/; the Debian releases the
+# packages are for are Debian 12, 13 and testing, the next release, here.
+architectures=$(ls cmake/toolchains/linux 2>/dev/null | sed 's/\.cmake$//')
+front_ends=$(for f in tests/*/front_end.py; do basename "$(dirname "$f")"; done)
+debian_suites="bookworm trixie testing"
