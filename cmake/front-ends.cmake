@@ -22,12 +22,14 @@ if(CMAKE_CROSSCOMPILING AND PATHHAS_DEBIAN_ROOT)
   if(NOT debian_suite)
     set(debian_suite bookworm)
   endif()
+  # The same program as the tool's, with options of its own.
   if(NOT shell_emulator)
     set(shell_emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
   endif()
-  if(BUILD_TESTING)
-    list(POP_FRONT shell_emulator emulator_name)
-    find_program(SHELL_EMULATOR ${emulator_name} REQUIRED)
+  list(POP_FRONT shell_emulator shell_emulator_name)
+  if(EMULATOR AND NOT shell_emulator_name STREQUAL emulator_name)
+    message(FATAL_ERROR "pathhas: shell_emulator runs ${shell_emulator_name}, not ${emulator_name}, "
+      "the program of CMAKE_CROSSCOMPILING_EMULATOR")
   endif()
 endif()
 
@@ -68,18 +70,24 @@ function(builtin_root var what shell)
     return()
   endif()
   set(root ${CMAKE_BINARY_DIR}/debian)
-  # Its loader's cache, made last, tells a root made whole.
-  if(NOT EXISTS ${root}/etc/ld.so.cache)
+  # base-files for the links of a merged /usr, where the release has one.
+  string(JOIN "," packages base-files libc6-dev ${builtin_root_packages})
+  # What it holds, written last, tells a root made whole and made of what
+  # this build asks; another suite or list of packages makes it again.
+  set(key "${debian_suite} ${debian_arch} ${packages}\n")
+  set(held "")
+  if(EXISTS ${root}.key)
+    file(READ ${root}.key held)
+  endif()
+  if(NOT held STREQUAL key)
     find_program(MMDEBSTRAP mmdebstrap)
     if(NOT MMDEBSTRAP)
       builtin_missing("${what}" mmdebstrap mmdebstrap)
       set(${var} NOTFOUND PARENT_SCOPE)
       return()
     endif()
-    # base-files for the links of a merged /usr, where the release has one.
-    string(JOIN "," packages base-files libc6-dev ${builtin_root_packages})
     message(STATUS "pathhas: the builtins' Debian root: ${packages} of ${debian_suite} for ${debian_arch}")
-    file(REMOVE_RECURSE ${root})
+    file(REMOVE_RECURSE ${root} ${root}.key)
     # The symbols files of its packages in its DEBIAN, where
     # dpkg-shlibdeps finds what the builtin's libraries need of them. A
     # Valid-Until passed, on a machine whose clock runs ahead of the
@@ -127,18 +135,13 @@ function(builtin_root var what shell)
     # The root's loader has a cache of libraries of its own, an empty one,
     # which it takes for none, where it would read the machine's.
     file(TOUCH ${root}/etc/ld.so.cache)
+    file(WRITE ${root}.key "${key}")
   endif()
   set(${var} ${root} PARENT_SCOPE)
   set(pathhas_${shell}_root ${root} PARENT_SCOPE)
-  if(NOT BUILD_TESTING)
-    return()
+  if(EMULATOR)
+    emulated(${shell} ${EMULATOR} ${shell_emulator} -L ${root} ${root}/bin/${shell})
   endif()
-  string(JOIN " " emulator ${SHELL_EMULATOR} ${shell_emulator})
-  file(WRITE ${CMAKE_BINARY_DIR}/emulated/${shell} "#!/bin/sh
-exec ${emulator} -L ${root} ${root}/bin/${shell} \"$@\"
-")
-  file(CHMOD ${CMAKE_BINARY_DIR}/emulated/${shell} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
-    GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 endfunction()
 
 # builtin_headers_found(VAR SHELL WHAT PACKAGES ROOT FILE...): sets VAR to
