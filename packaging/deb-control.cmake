@@ -1,6 +1,7 @@
 # Run by cpack on each .deb it made: the control fields it cannot write
 # itself. Installed-Size by dpkg's own rule, a KiB for each KiB or part of
-# one that a file takes and one for each directory and symbolic link. For
+# one that a file takes and one for each directory, the package's top one
+# among them, and symbolic link. For
 # the tool, Multi-Arch: foreign, as the packages of every architecture may
 # call it, and Built-Using, the C library built into it; for a shell's
 # builtin, whose shell must be of its own architecture, its synopsis and,
@@ -16,7 +17,7 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   execute_process(COMMAND tar tvzf data.tar.gz WORKING_DIRECTORY ${work}
     OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
 
-  set(kib 0)
+  set(kib 1)
   string(REPLACE "\n" ";" entries "${listing}")
   foreach(entry IN LISTS entries)
     if(entry MATCHES "^[dl]")
