@@ -26,7 +26,8 @@ CASES = shell_cases.SHARED + [
 def main():
     bash, builtin_dir, tool = sys.argv[1:]
     builtin = '"$BUILTIN_DIR/pathhas"' if builtin_dir else "pathhas"
-    shell_cases.run([bash, "--norc", "--noprofile"], "enable -f %s pathhas || exit 90" % builtin, CASES,
+    shell_cases.run([bash, "--norc", "--noprofile"], "enable -f %s pathhas || exit 90" % builtin,
+                    CASES + shell_cases.limited(),
                     {"BUILTIN_DIR": builtin_dir, "TOOL": tool})
 
 

@@ -36,10 +36,11 @@ SHARED = [
 
 # Whether the shell is one that an emulator runs, as PATHHAS_EMULATED in
 # the environment says.
-EMULATED = bool(os.environ.get("PATHHAS_EMULATED"))
+UNDER_EMULATOR = bool(os.environ.get("PATHHAS_EMULATED"))
 
-# Cases that hold the shell to a limit of its memory, which no shell that
-# an emulator runs keeps: qemu-user takes the limit and does not apply it.
+# Cases that hold the shell to a limit of its memory, in bash's language,
+# which no shell that an emulator runs keeps: qemu-user takes the limit
+# and does not apply it.
 LIMITED = [
     # No memory for the copies: 4, and the shell runs on to its own exit.
     ("no memory", 'printf -v PATH "%020000000d" 0; read -r pages _ </proc/$$/statm; '
@@ -51,14 +52,18 @@ LIMITED = [
 ]
 
 
+def limited():
+    """The LIMITED cases, for a driver whose shell speaks their language,
+    but where an emulator runs it."""
+    if UNDER_EMULATOR:
+        print("the cases under a limit of memory left out: the shell is emulated")
+        return []
+    return LIMITED
+
+
 def run(shell, load, cases, env):
     """Runs each case in a fresh shell, started as the list shell, after
-    the lines load that load the builtin, and the LIMITED cases but in an
-    emulated shell; exits with the tally."""
-    if EMULATED:
-        print("the cases under a limit of memory left out: the shell is emulated")
-    else:
-        cases = cases + LIMITED
+    the lines load that load the builtin; exits with the tally."""
     failures = []
     for what, script, want in cases:
         r = subprocess.run(shell + ["-c", load + "\n" + script], env=dict(env, PATH="/usr/bin:/bin"),

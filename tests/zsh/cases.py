@@ -21,8 +21,8 @@ SAME = 'same() { pathhas "$@"; local s=$?; "$TOOL" "$@"; [[ $s == $? ]] || { pri
 # from MODULE_DIR first where it is set.
 LOAD = '[[ -z $MODULE_DIR ]] || MODULE_PATH=$MODULE_DIR:$MODULE_PATH; zmodload pathhas || exit 90'
 # In sh, ksh and bash emulation path is a plain array, not the search path.
-EMULATED = SAME + ('same /usr/bin; same; same /nowhere; path=(/nowhere); same /nowhere; PATH=; same; same x; '
-                   'unset PATH; same; same /usr/bin')
+IN_EMULATION = SAME + ('same /usr/bin; same; same /nowhere; path=(/nowhere); same /nowhere; PATH=; same; same x; '
+                       'unset PATH; same; same /usr/bin')
 # A trap that runs inside a call and calls pathhas itself, under a flood of
 # signals: no answer may change.
 TRAPPED = ('PATH=/found:${(l:3900::x:)}; trap "pathhas /elsewhere" USR1; '
@@ -63,9 +63,9 @@ CASES = shell_cases.SHARED + [
     ("PATH and word unchanged", "PATH=$'/o/\\x9e A'; w=$'\\x9e a'; pathhas $w; "
      "[[ $PATH == $'/o/\\x9e A' && $w == $'\\x9e a' ]]", 0),
     # zsh's own search path in every emulation and under every local path.
-    ("sh emulation", '"$ZSH" --emulate sh -f -c "$LOAD; $EMULATED"', 0),
-    ("ksh emulation", '"$ZSH" --emulate ksh -f -c "$LOAD; $EMULATED"', 0),
-    ("bash emulation", '"$ZSH" --emulate bash -f -c "$LOAD; $EMULATED"', 0),
+    ("sh emulation", '"$ZSH" --emulate sh -f -c "$LOAD; $IN_EMULATION"', 0),
+    ("ksh emulation", '"$ZSH" --emulate ksh -f -c "$LOAD; $IN_EMULATION"', 0),
+    ("bash emulation", '"$ZSH" --emulate bash -f -c "$LOAD; $IN_EMULATION"', 0),
     ("local -h path", SAME + 'f() { local -h path; same /usr/bin; same; same /nowhere; }; f', 0),
     ("local -h path, an array", SAME + 'f() { local -h path=(/nowhere); same /nowhere; same /usr/bin; }; f', 0),
     ("local -h path, a scalar", SAME + 'f() { local -h path=/opt/a; same /opt/a; }; export PATH=/opt/a; f', 0),
@@ -85,15 +85,16 @@ CASES = shell_cases.SHARED + [
 
 def main():
     zsh, module_dir, tool, valgrind = (sys.argv[1:] + [""])[:4]
-    cases = CASES
+    # zsh runs bash's lines of the limited cases as bash does.
+    cases = CASES + shell_cases.limited()
     if valgrind:
         cases = cases + [("under memcheck", '"$VALGRIND" -q --error-exitcode=99 "$ZSH" -f -c "$LOAD; $CHECKED"', 0)]
-    elif shell_cases.EMULATED:
+    elif shell_cases.UNDER_EMULATOR:
         print("the case under memcheck left out: the shell is emulated")
     else:
         report.left_out("the case under memcheck", "valgrind", "valgrind")
     shell_cases.run([zsh, "-f"], LOAD, cases, {"MODULE_DIR": module_dir, "TOOL": tool, "ZSH": zsh, "LOAD": LOAD,
-                                              "EMULATED": EMULATED, "CHECKED": CHECKED, "VALGRIND": valgrind})
+                                              "IN_EMULATION": IN_EMULATION, "CHECKED": CHECKED, "VALGRIND": valgrind})
 
 
 if __name__ == "__main__":
