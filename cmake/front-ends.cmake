@@ -167,6 +167,27 @@ function(builtin_headers_found var shell what packages root)
   set(${var} ON PARENT_SCOPE)
 endfunction()
 
+# headers_version(SHELL HEADER MACRO VERSION...): sets SHELL_version to the
+# version that HEADER's #define MACRO names, which must be one of VERSIONs,
+# those of SHELL whose interface the builtin is tested with, oldest first;
+# and SHELL_oldest and SHELL_newest to the first and the last of them.
+function(headers_version shell header macro)
+  file(STRINGS ${header} line REGEX "^#define ${macro} ")
+  if(NOT line MATCHES "\"([^\"]+)\"")
+    message(FATAL_ERROR "${header}: no ${macro}")
+  endif()
+  if(NOT CMAKE_MATCH_1 IN_LIST ARGN)
+    string(JOIN " " versions ${ARGN})
+    message(FATAL_ERROR "${header} is of ${shell} ${CMAKE_MATCH_1}, not of one of ${versions}, "
+      "whose interface the builtin is tested with")
+  endif()
+  set(${shell}_version ${CMAKE_MATCH_1} PARENT_SCOPE)
+  list(GET ARGN 0 oldest)
+  list(GET ARGN -1 newest)
+  set(${shell}_oldest ${oldest} PARENT_SCOPE)
+  set(${shell}_newest ${newest} PARENT_SCOPE)
+endfunction()
+
 # The rules again for the builtins: position-independent, and compiled
 # with their options, which need not be the program's.
 get_target_property(rules_sources pathhas_rules SOURCES)

@@ -42,23 +42,15 @@ install(TARGETS pathhas_bash LIBRARY DESTINATION ${PATHHAS_BASH_LOADABLES_DIR} C
 # (tools/check-debian): the builtin's struct and the words bash hands it
 # are the same in all of them. The headers must be of one of them.
 set(bash_versions 5.2 5.3)
-file(STRINGS ${bash_headers}/version.h bash_version REGEX "^#define DISTVERSION ")
-if(NOT bash_version MATCHES "\"([0-9]+\\.[0-9]+)\"")
-  message(FATAL_ERROR "${bash_headers}/version.h: no DISTVERSION")
-endif()
-if(NOT CMAKE_MATCH_1 IN_LIST bash_versions)
-  message(FATAL_ERROR "${bash_headers} are of bash ${CMAKE_MATCH_1}, not of one of ${bash_versions}, "
-    "whose interface the builtin is tested with")
-endif()
-list(GET bash_versions 0 oldest)
-list(GET bash_versions -1 newest)
-string(REPLACE "." ";" newest "${newest}")
+headers_version(bash ${bash_headers}/version.h DISTVERSION ${bash_versions})
+# Up to the next minor version: the newest with any of its patch levels.
+string(REPLACE "." ";" newest "${bash_newest}")
 list(GET newest 0 newest_major)
 list(GET newest 1 newest_minor)
 math(EXPR newest_minor "${newest_minor} + 1")
 
 front_end(bash PACKAGES ${debian_packages}
-  DEPENDS "bash (>= ${oldest}), bash (<< ${newest_major}.${newest_minor})"
+  DEPENDS "bash (>= ${bash_oldest}), bash (<< ${newest_major}.${newest_minor})"
   SYNOPSIS "pathhas as a bash builtin, with no process at all"
   DESCRIPTION "\
 A builtin of bash, loaded with enable -f, with the rules of the pathhas

@@ -26,16 +26,8 @@ set_target_properties(pathhas_zsh PROPERTIES OUTPUT_NAME pathhas SUFFIX .so
 # modules in a folder named after its own version, the headers' MODULE_DIR
 # for theirs: the module lies there, and is linked from the others'.
 set(zsh_versions 5.9 5.9.2)
+headers_version(zsh ${zsh_headers}/version.h ZSH_VERSION ${zsh_versions})
 file(STRINGS ${zsh_headers}/zshpaths.h zsh_module_dir REGEX "^#define MODULE_DIR ")
-file(STRINGS ${zsh_headers}/version.h zsh_version REGEX "^#define ZSH_VERSION ")
-if(NOT zsh_version MATCHES "\"([^\"]+)\"")
-  message(FATAL_ERROR "${zsh_headers}/version.h: no ZSH_VERSION")
-endif()
-set(zsh_version ${CMAKE_MATCH_1})
-if(NOT zsh_version IN_LIST zsh_versions)
-  message(FATAL_ERROR "${zsh_headers} are of zsh ${zsh_version}, not of one of ${zsh_versions}, "
-    "whose interface the module is tested with")
-endif()
 string(REPLACE "." "\\." version_pattern "${zsh_version}")
 if(NOT zsh_module_dir MATCHES "\"/usr/([^\"]+)/${version_pattern}\"")
   message(FATAL_ERROR "${zsh_headers}/zshpaths.h: no MODULE_DIR under /usr named after ${zsh_version}")
@@ -55,11 +47,10 @@ foreach(version IN LISTS zsh_versions)
       DESTINATION ${zsh_modules_dir}/${version} COMPONENT zsh)
   endif()
 endforeach()
-list(GET zsh_versions 0 oldest)
-list(GET zsh_versions -1 newest)
 
+# Up to the newest and its Debian revisions, and no later release.
 front_end(zsh PACKAGES ${debian_packages}
-  DEPENDS "zsh (>= ${oldest}), zsh (<< ${newest}.1~)"
+  DEPENDS "zsh (>= ${zsh_oldest}), zsh (<< ${zsh_newest}.1~)"
   SYNOPSIS "pathhas as a zsh builtin, with no process at all"
   DESCRIPTION "\
 A module of zsh, loaded with zmodload pathhas, with the rules of the
