@@ -33,6 +33,15 @@ if(CMAKE_CROSSCOMPILING AND PATHHAS_DEBIAN_ROOT)
   endif()
 endif()
 
+# debian_packages_of(VAR FILE): sets VAR to the packages of FILE's line
+# set(debian_packages PACKAGE...), which tools/lib/lists.sh reads too.
+function(debian_packages_of var file)
+  file(STRINGS ${file} line REGEX "^set\\(debian_packages ")
+  string(REGEX REPLACE "^set\\(debian_packages (.*)\\)$" "\\1" line "${line}")
+  separate_arguments(line)
+  set(${var} ${line} PARENT_SCOPE)
+endfunction()
+
 # builtin_wanted(VAR SHELL): sets VAR to whether PATHHAS_BUILTINS asks for
 # SHELL's builtin: by its name, as ALL or as AUTO.
 function(builtin_wanted var shell)
@@ -239,10 +248,11 @@ function(front_end shell)
     message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE}: front_end(${shell}) DEPENDS on ${arg_DEPENDS}, "
       "not on a version of ${shell}")
   endif()
-  string(JOIN " " packages ${arg_PACKAGES})
-  file(STRINGS ${CMAKE_CURRENT_LIST_FILE} line REGEX "^set\\(debian_packages ")
-  if(NOT line STREQUAL "set(debian_packages ${packages})")
-    message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE}: tools/install-deps reads '${line}', "
+  debian_packages_of(line ${CMAKE_CURRENT_LIST_FILE})
+  if(NOT line STREQUAL arg_PACKAGES)
+    string(JOIN " " line ${line})
+    string(JOIN " " packages ${arg_PACKAGES})
+    message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE}: tools/install-deps reads set(debian_packages ${line}), "
       "not set(debian_packages ${packages})")
   endif()
   set(pathhas_front_ends ${pathhas_front_ends} ${shell} PARENT_SCOPE)

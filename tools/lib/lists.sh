@@ -7,3 +7,9 @@
 architectures=$(ls cmake/toolchains/linux 2>/dev/null | sed 's/\.cmake$//')
 front_ends=$(for f in tests/*/front_end.py; do basename "$(dirname "$f")"; done)
 debian_suites="bookworm trixie testing"
+
+# debian_packages FILE...: the Debian packages that each FILE names on its
+# line set(debian_packages PACKAGE...), as the configure step reads them.
+debian_packages() {
+	sed -n 's/^set(debian_packages \(.*\))$/\1/p' "$@"
+}
