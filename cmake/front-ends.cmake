@@ -179,7 +179,8 @@ endfunction()
 # headers_version(SHELL HEADER MACRO VERSION...): sets SHELL_version to the
 # version that HEADER's #define MACRO names, which must be one of VERSIONs,
 # those of SHELL whose interface the builtin is tested with, oldest first;
-# and SHELL_oldest and SHELL_newest to the first and the last of them.
+# SHELL_oldest and SHELL_newest to the first and the last of them, and
+# pathhas_SHELL_versions, which the release tools read, to them all.
 function(headers_version shell header macro)
   file(STRINGS ${header} line REGEX "^#define ${macro} ")
   if(NOT line MATCHES "\"([^\"]+)\"")
@@ -195,6 +196,7 @@ function(headers_version shell header macro)
   list(GET ARGN -1 newest)
   set(${shell}_oldest ${oldest} PARENT_SCOPE)
   set(${shell}_newest ${newest} PARENT_SCOPE)
+  set(pathhas_${shell}_versions ${ARGN} PARENT_SCOPE)
 endfunction()
 
 # The rules again for the builtins: position-independent, and compiled

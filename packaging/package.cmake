@@ -30,10 +30,16 @@ include(${CMAKE_CURRENT_LIST_DIR}/${pathhas_platform}.cmake)
 include(CPack)
 
 # What the release tools read of this build, as shell assignments: the
-# architecture's names, what runs its programs here too and what readelf
-# -A must say of its builtins, a line each.
+# architecture's names, what runs its programs here too, what readelf -A
+# must say of its builtins, a line each, and the versions of each shell
+# that its builtin is for.
 string(REPLACE ";" " " emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
 string(REPLACE ";" "\n" builtin_attributes "${builtin_attributes}")
+set(versions "")
+foreach(shell IN LISTS pathhas_front_ends)
+  string(JOIN " " list ${pathhas_${shell}_versions})
+  string(APPEND versions "${shell}_versions='${list}'\n")
+endforeach()
 file(WRITE ${PROJECT_BINARY_DIR}/release.env "version=${PROJECT_VERSION}
 source_date_epoch=${pathhas_source_date_epoch}
 rpm_release=${CPACK_RPM_PACKAGE_RELEASE}
@@ -41,4 +47,4 @@ debian_arch=${debian_arch}
 rpm_arch=${rpm_arch}
 emulator='${emulator}'
 builtin_attributes='${builtin_attributes}'
-")
+${versions}")
