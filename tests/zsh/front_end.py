@@ -13,3 +13,9 @@ def loads(folder):
 
 
 IS_BUILTIN = '[[ $(whence -w pathhas) == *": builtin" ]]'
+
+
+def tested_version(debian_version):
+    """The version of the versions list that a Debian version of zsh is:
+    its upstream version, as each is a release of its own."""
+    return debian_version.split(":")[-1].split("-")[0]
