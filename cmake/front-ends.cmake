@@ -108,11 +108,12 @@ function(builtin_root var what shell)
     # writes a tarball, which this build unpacks as its own files: a
     # builder who is not root gets a root that builder can remove, made
     # where the namespace of mmdebstrap's unshare mode can write.
+    # tools/lib/debian-root tries again where a mirror mid-sync failed it.
     set(symbols_hook [[mkdir "$1/DEBIAN" && for deb in "$1"/var/cache/apt/archives/*.deb; do
       dpkg-deb --info "$deb" symbols 2>/dev/null || :; done >"$1/DEBIAN/symbols"]])
     message(STATUS "pathhas: mmdebstrap downloads them from Debian's archive, as root or in its unshare mode")
     execute_process(COMMAND perl -e "use POSIX; POSIX::close($_) for 3 .. 1023; exec @ARGV or die"
-        ${MMDEBSTRAP} --variant=extract --architectures=${debian_arch} --skip=output/dev
+        sh ${PROJECT_SOURCE_DIR}/tools/lib/debian-root --variant=extract --architectures=${debian_arch} --skip=output/dev
         "--aptopt=Acquire::Check-Valid-Until \"false\"" --include=${packages} "--extract-hook=${symbols_hook}"
         ${debian_suite} ${root}.tar
       RESULT_VARIABLE failed)
