@@ -109,13 +109,31 @@ function(builtin_root var what shell)
     # builder who is not root gets a root that builder can remove, made
     # where the namespace of mmdebstrap's unshare mode can write.
     # tools/lib/debian-root tries again where a mirror mid-sync failed it.
-    set(symbols_hook [[mkdir "$1/DEBIAN" && for deb in "$1"/var/cache/apt/archives/*.deb; do
-      dpkg-deb --info "$deb" symbols 2>/dev/null || :; done >"$1/DEBIAN/symbols"]])
+    # Where PATHHAS_DEBIAN_DOWNLOADS keeps the .debs of the last root of
+    # this release and architecture, they are copied in first: apt takes
+    # a file there whose name and size its signed index gives, and Debian
+    # never gives one version's name to other bytes; a copy that fails is
+    # a download. Once extracted, the .debs that apt chose replace them,
+    # whole, and the rest go.
+    set(kept "")
+    if(PATHHAS_DEBIAN_DOWNLOADS)
+      set(kept ${PATHHAS_DEBIAN_DOWNLOADS}/${debian_suite}-${debian_arch})
+      file(MAKE_DIRECTORY ${kept})
+    endif()
+    set(setup_hook [[[ -z "$PATHHAS_KEPT" ] || { mkdir -p "$1/var/cache/apt/archives" &&
+      find "$PATHHAS_KEPT" -maxdepth 1 -name "*.deb" -exec cp -t "$1/var/cache/apt/archives" {} + || :; }]])
+    set(extract_hook [[mkdir "$1/DEBIAN" && cd "$1/var/cache/apt/archives" && for deb in *.deb; do
+      case " $MMDEBSTRAP_ESSENTIAL " in
+      *" /var/cache/apt/archives/$deb "*) dpkg-deb --info "$deb" symbols 2>/dev/null || : ;;
+      *) rm "$deb" ;;
+      esac; done >"$1/DEBIAN/symbols" && { [ -z "$PATHHAS_KEPT" ] || {
+      new=$(mktemp -d "$PATHHAS_KEPT.XXXXXX") && cp -- *.deb "$new" && rm -rf "$PATHHAS_KEPT" && mv "$new" "$PATHHAS_KEPT"; }; }]])
     message(STATUS "pathhas: mmdebstrap downloads them from Debian's archive, as root or in its unshare mode")
-    execute_process(COMMAND perl -e "use POSIX; POSIX::close($_) for 3 .. 1023; exec @ARGV or die"
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env PATHHAS_KEPT=${kept}
+        perl -e "use POSIX; POSIX::close($_) for 3 .. 1023; exec @ARGV or die"
         sh ${PROJECT_SOURCE_DIR}/tools/lib/debian-root --variant=extract --architectures=${debian_arch} --skip=output/dev
-        "--aptopt=Acquire::Check-Valid-Until \"false\"" --include=${packages} "--extract-hook=${symbols_hook}"
-        ${debian_suite} ${root}.tar
+        "--aptopt=Acquire::Check-Valid-Until \"false\"" --include=${packages} "--setup-hook=${setup_hook}"
+        "--extract-hook=${extract_hook}" ${debian_suite} ${root}.tar
       RESULT_VARIABLE failed)
     if(failed)
       file(REMOVE ${root}.tar)
