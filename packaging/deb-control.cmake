@@ -1,12 +1,11 @@
 # Run by cpack on each .deb it made: the control fields it cannot write
 # itself. Installed-Size by dpkg's own rule, a KiB for each KiB or part of
 # one that a file takes and one for each directory, the package's top one
-# among them, and symbolic link. For
-# the tool, Multi-Arch: foreign, as the packages of every architecture may
-# call it, and Built-Using, the C library built into it; for a shell's
-# builtin, whose shell must be of its own architecture, its synopsis and,
-# where it was built against a Debian root, its libraries. The control
-# member is made again as reproducibly as cpack made it.
+# among them, and symbolic link. For the tool, Multi-Arch: foreign, as the
+# packages of every architecture may call it, and Built-Using, the C
+# library built into it; for a shell's builtin built against a Debian
+# root, its libraries. The control member is made again as reproducibly
+# as cpack made it.
 foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   set(work ${deb}.control)
   file(REMOVE_RECURSE ${work})
@@ -33,8 +32,6 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   if(control MATCHES "\nPackage: (pathhas-([^\n]+))\n")
     set(package ${CMAKE_MATCH_1})
     string(TOUPPER ${CMAKE_MATCH_2} shell)
-    string(REGEX REPLACE "Description: [^\n]*" "Description: ${CPACK_PATHHAS_${shell}_SYNOPSIS}"
-      control "${control}")
     if(CPACK_PATHHAS_${shell}_ROOT)
       # Built against a Debian root: its libraries' packages, from the
       # symbols files the root keeps, for the package's own architecture.

@@ -7,11 +7,10 @@ set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL tool)
 set(CPACK_DEBIAN_TOOL_PACKAGE_NAME pathhas)
 set(CPACK_DEBIAN_TOOL_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_TOOL_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_DEBIAN_TOOL_DESCRIPTION "${PROJECT_DESCRIPTION}\n${CPACK_PACKAGE_DESCRIPTION}")
 
 # The package pathhas-SHELL of each shell's builtin, as front_end() gave
-# it. cpack gives every package the tool's synopsis; deb-control.cmake
-# puts the builtin's in its place.
+# it.
 foreach(shell IN LISTS pathhas_front_ends)
   string(TOUPPER ${shell} upper)
   list(APPEND CPACK_COMPONENTS_ALL ${shell})
@@ -29,8 +28,7 @@ foreach(shell IN LISTS pathhas_front_ends)
   set(CPACK_DEBIAN_${upper}_PACKAGE_DEPENDS "${pathhas_${shell}_depends}")
   # The manual and the shells' Tab completion come with the tool.
   set(CPACK_DEBIAN_${upper}_PACKAGE_RECOMMENDS pathhas)
-  set(CPACK_PATHHAS_${upper}_SYNOPSIS "${pathhas_${shell}_synopsis}")
-  set(CPACK_DEBIAN_${upper}_DESCRIPTION "${pathhas_${shell}_description}")
+  set(CPACK_DEBIAN_${upper}_DESCRIPTION "${pathhas_${shell}_synopsis}\n${pathhas_${shell}_description}")
 endforeach()
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PATHHAS_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

@@ -15,7 +15,10 @@ endif()
 
 set(CPACK_PACKAGE_NAME pathhas)
 set(CPACK_PACKAGE_VENDOR "The pathhas project")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# Each package's description starts with its own synopsis, PROJECT_DESCRIPTION
+# the tool's. The summary is CPack's own default, which alone it puts before
+# no .deb's description.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_NAME} built using CMake")
 set(CPACK_PACKAGE_DESCRIPTION "\
 pathhas DIR ends with status 0 when DIR occurs in the value of PATH and
 3 when it does not, and prints nothing. Blanks, tabs and the case of ASCII
