@@ -3,7 +3,7 @@
  * shell's own PATH, exported or not, and changes none of the shell's
  * memory: both texts are copied, out of zsh's encoding, into memory of
  * the module's own before they are cleaned. C, as zsh's headers are.
- * It keeps nothing between calls, as a trap may call it inside a call. */
+ * It keeps nothing between calls. */
 #include <zsh/zsh.mdh>
 
 #include <stdlib.h>
@@ -93,19 +93,21 @@ static int bin_pathhas(UNUSED(char *name), char **args, UNUSED(Options ops),
 	const char *word = args[0] != NULL && args[1] == NULL ? args[0] : "";
 	const size_t word_room = word_size(word);
 
-	/* A trap runs in the middle of a builtin unless signals are queued,
-	 * and may set PATH: hold it off while zsh's memory is read. */
+	/* zsh runs a trap from its signal handler unless signals are
+	 * queued, in the middle of a builtin: one that set PATH would free
+	 * what is read, and one that allocated inside malloc or free would
+	 * corrupt its heap. Hold them off for the whole call, as zsh's own
+	 * allocators do; a queued trap runs once the copies are freed. */
 	queue_signals();
-	const int set = path_is_set();
-	char *copies = set ? copy_texts(word, word_room) : NULL;
+	int status = status_not_found;
+	if (path_is_set()) {
+		char *copies = copy_texts(word, word_room);
+		status = copies == NULL
+				 ? status_no_memory
+				 : pathhas_answer(copies + word_room, copies);
+		free(copies);
+	}
 	unqueue_signals();
-
-	if (!set)
-		return status_not_found;
-	if (copies == NULL)
-		return status_no_memory;
-	const int status = pathhas_answer(copies + word_room, copies);
-	free(copies);
 	return status;
 }
 

@@ -27,7 +27,7 @@ def main():
     bash, builtin_dir, tool = sys.argv[1:]
     builtin = '"$BUILTIN_DIR/pathhas"' if builtin_dir else "pathhas"
     shell_cases.run([bash, "--norc", "--noprofile"], "enable -f %s pathhas || exit 90" % builtin,
-                    CASES + shell_cases.limited(),
+                    CASES + shell_cases.limited() + shell_cases.in_malloc(),
                     {"BUILTIN_DIR": builtin_dir, "TOOL": tool})
 
 

@@ -7,7 +7,8 @@ are written in the language that the front ends' shells share today, with
 local, printf -v, $'...' and ((...)), so a shell without them needs cases
 of its own; each shell's driver adds its own.
 
-A case is (what, script, status).
+A case is (what, script, status), or (what, script, status, environment)
+with what that case adds to the environment.
 """
 import os
 import subprocess
@@ -61,12 +62,39 @@ def limited():
     return LIMITED
 
 
+# A trap that the shell would run inside the builtin's own mallocs and
+# frees, with signal_in_malloc.c preloaded: that raises a signal in each,
+# which must wait for the call to end, as the trap allocates. In bash's
+# language.
+IN_MALLOC = [
+    ("trap inside its allocations", 'n=0; trap \'n=$((n + 1)); x=$RANDOM$n\' USR1; PATH=/opt/a; '
+     'pathhas /opt/a && pathhas /opt/a /x && ! pathhas /x; s=$?; [ $n -gt 0 ] && exit $s', 0),
+]
+
+
+def in_malloc():
+    """The IN_MALLOC cases, each with the file that raises its signals
+    preloaded, where this machine's shell runs natively and a build made
+    that file: its tests name it in PATHHAS_SIGNAL_IN_MALLOC, where an
+    installed package's are run without one."""
+    what = "the cases of a trap inside the builtin's allocations left out"
+    if UNDER_EMULATOR:
+        print(what + ": the shell is emulated")
+        return []
+    preload = os.environ.get("PATHHAS_SIGNAL_IN_MALLOC")
+    if not preload:
+        print(what + ": no build's signal_in_malloc named in PATHHAS_SIGNAL_IN_MALLOC")
+        return []
+    return [case + ({"LD_PRELOAD": preload},) for case in IN_MALLOC]
+
+
 def run(shell, load, cases, env):
     """Runs each case in a fresh shell, started as the list shell, after
-    the lines load that load the builtin; exits with the tally."""
+    the lines load that load the builtin, and with the environment of its
+    fourth item added where it has one; exits with the tally."""
     failures = []
-    for what, script, want in cases:
-        r = subprocess.run(shell + ["-c", load + "\n" + script], env=dict(env, PATH="/usr/bin:/bin"),
+    for what, script, want, *added in cases:
+        r = subprocess.run(shell + ["-c", load + "\n" + script], env=dict(env, PATH="/usr/bin:/bin", **dict(*added)),
                            capture_output=True, timeout=60)
         if r.returncode != want or r.stderr:
             failures.append("%s: status %d, expected %d, err %r" % (what, r.returncode, want, r.stderr))

@@ -86,7 +86,7 @@ CASES = shell_cases.SHARED + [
 def main():
     zsh, module_dir, tool, valgrind = (sys.argv[1:] + [""])[:4]
     # zsh runs bash's lines of the limited cases as bash does.
-    cases = CASES + shell_cases.limited()
+    cases = CASES + shell_cases.limited() + shell_cases.in_malloc()
     if valgrind:
         cases = cases + [("under memcheck", '"$VALGRIND" -q --error-exitcode=99 "$ZSH" -f -c "$LOAD; $CHECKED"', 0)]
     elif shell_cases.UNDER_EMULATOR:
