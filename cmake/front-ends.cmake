@@ -229,9 +229,10 @@ set_property(TARGET pathhas_builtin_rules PROPERTY POSITION_INDEPENDENT_CODE ON)
 
 # add_shell_builtin(TARGET ROOT SOURCE...): the shared object a shell
 # loads, built against the headers and libraries of ROOT, with the rules
-# inside it, and nothing of theirs shown to the shell.
+# inside it, reached from its C through src/answer.h, and nothing of
+# theirs shown to the shell.
 function(add_shell_builtin target root)
-  add_library(${target} MODULE ${ARGN})
+  add_library(${target} MODULE ${ARGN} ${PROJECT_SOURCE_DIR}/src/answer.cpp)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PRIVATE pathhas_builtin_rules pathhas_options)
   target_link_options(${target} PRIVATE LINKER:--as-needed LINKER:--exclude-libs,ALL)

@@ -8,7 +8,7 @@ if(NOT found)
 endif()
 set(bash_headers ${root}/usr/include/bash)
 
-add_shell_builtin(pathhas_bash "${root}" src/bash/pathhas_builtin.cpp)
+add_shell_builtin(pathhas_bash "${root}" src/bash/pathhas_builtin.c)
 target_include_directories(pathhas_bash SYSTEM PRIVATE
   ${bash_headers} ${bash_headers}/include ${bash_headers}/builtins)
 # As bash's own loadables are built; its one symbol is the builtin's

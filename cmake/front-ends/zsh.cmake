@@ -10,7 +10,7 @@ if(NOT found)
 endif()
 set(zsh_headers ${root}/usr/include/zsh)
 
-add_shell_builtin(pathhas_zsh "${root}" src/zsh/pathhas_module.c src/zsh/answer.cpp)
+add_shell_builtin(pathhas_zsh "${root}" src/zsh/pathhas_module.c)
 # As zsh's own modules are built: a module that imports from zsh itself,
 # and shows it nothing but the module's hooks.
 target_compile_definitions(pathhas_zsh PRIVATE MODULE IMPORTING_MODULE_zshQsmain)

@@ -1,8 +1,8 @@
 #ifndef ANSWER_H
 #define ANSWER_H
 
-// The rules for the module's C, which zsh's headers are written in: cleans
-// both copies in place and gives the status of the search.
+// The rules for the builtins' C, which the shells' headers are written in:
+// cleans both copies in place and gives the status of the search.
 
 #ifdef __cplusplus
 extern "C" {
