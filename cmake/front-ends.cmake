@@ -98,10 +98,8 @@ function(builtin_root var what shell)
     message(STATUS "pathhas: the builtins' Debian root: ${packages} of ${debian_suite} for ${debian_arch}")
     file(REMOVE_RECURSE ${root} ${root}.key)
     # The symbols files of its packages in its DEBIAN, where
-    # dpkg-shlibdeps finds what the builtin's libraries need of them. A
-    # Valid-Until passed, on a machine whose clock runs ahead of the
-    # archive's, says nothing of the packages, which apt still checks
-    # against the archive's signed index. mmdebstrap starts with no
+    # dpkg-shlibdeps finds what the builtin's libraries need of them.
+    # mmdebstrap starts with no
     # descriptor open but the standard three: it hands apt's hook one by
     # its number, which sh can name only below 10, and what its caller
     # left open (faketime's, say) would push that number higher. It
@@ -132,7 +130,7 @@ function(builtin_root var what shell)
     execute_process(COMMAND ${CMAKE_COMMAND} -E env PATHHAS_KEPT=${kept}
         perl -e "use POSIX; POSIX::close($_) for 3 .. 1023; exec @ARGV or die"
         sh ${PROJECT_SOURCE_DIR}/tools/lib/debian-root --variant=extract --architectures=${debian_arch} --skip=output/dev
-        "--aptopt=Acquire::Check-Valid-Until \"false\"" --include=${packages} "--setup-hook=${setup_hook}"
+        --include=${packages} "--setup-hook=${setup_hook}"
         "--extract-hook=${extract_hook}" ${debian_suite} ${root}.tar
       RESULT_VARIABLE failed)
     if(failed)
