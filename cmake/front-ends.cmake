@@ -99,40 +99,50 @@ function(builtin_root var what shell)
     file(REMOVE_RECURSE ${root} ${root}.key)
     # The symbols files of its packages in its DEBIAN, where
     # dpkg-shlibdeps finds what the builtin's libraries need of them.
-    # mmdebstrap starts with no
-    # descriptor open but the standard three: it hands apt's hook one by
-    # its number, which sh can name only below 10, and what its caller
-    # left open (faketime's, say) would push that number higher. It
-    # writes a tarball, which this build unpacks as its own files: a
-    # builder who is not root gets a root that builder can remove, made
-    # where the namespace of mmdebstrap's unshare mode can write.
-    # tools/lib/debian-root tries again where a mirror mid-sync failed it.
+    # mmdebstrap starts with no descriptor open but the standard three: it
+    # hands apt's hook one by its number, which sh can name only below 10,
+    # and what its caller left open (faketime's, say) would push that
+    # number higher. It writes a tarball, which this build unpacks as its
+    # own files: a builder who is not root gets a root that builder can
+    # remove, made where the namespace of mmdebstrap's unshare mode can
+    # write. tools/lib/debian-root tries again where a mirror mid-sync
+    # failed it.
     # Where PATHHAS_DEBIAN_DOWNLOADS keeps the .debs of the last root of
     # this release and architecture, they are copied in first: apt takes
     # a file there whose name and size its signed index gives, and Debian
-    # never gives one version's name to other bytes; a copy that fails is
-    # a download. Once extracted, the .debs that apt chose replace them,
-    # whole, and the rest go.
-    set(kept "")
+    # never gives one version's name to other bytes. Once extracted, the
+    # .debs that apt chose replace them, whole, and the rest go. Both
+    # copies are mmdebstrap's own hooks, which its process runs as the
+    # builder, where the namespace of its unshare mode cannot write in the
+    # builder's folders.
+    set(archives /var/cache/apt/archives)
+    set(keep_hooks "")
+    set(kept_hook "")
     if(PATHHAS_DEBIAN_DOWNLOADS)
       set(kept ${PATHHAS_DEBIAN_DOWNLOADS}/${debian_suite}-${debian_arch})
-      file(MAKE_DIRECTORY ${kept})
+      file(REMOVE_RECURSE ${kept}.new)
+      file(MAKE_DIRECTORY ${kept} ${kept}.new)
+      set(keep_hooks "--setup-hook=mkdir -p \"$1${archives}\"" "--setup-hook=sync-in \"${kept}\" ${archives}")
+      # After the extract hook below, which leaves the chosen .debs alone;
+      # the extract variant runs no customize hook.
+      set(kept_hook "--extract-hook=sync-out ${archives} \"${kept}.new\"")
     endif()
-    set(setup_hook [[[ -z "$PATHHAS_KEPT" ] || { mkdir -p "$1/var/cache/apt/archives" &&
-      find "$PATHHAS_KEPT" -maxdepth 1 -name "*.deb" -exec cp -t "$1/var/cache/apt/archives" {} + || :; }]])
     set(extract_hook [[mkdir "$1/DEBIAN" && cd "$1/var/cache/apt/archives" && for deb in *.deb; do
       case " $MMDEBSTRAP_ESSENTIAL " in
       *" /var/cache/apt/archives/$deb "*) dpkg-deb --info "$deb" symbols 2>/dev/null || : ;;
       *) rm "$deb" ;;
-      esac; done >"$1/DEBIAN/symbols" && { [ -z "$PATHHAS_KEPT" ] || {
-      new=$(mktemp -d "$PATHHAS_KEPT.XXXXXX") && cp -- *.deb "$new" && rm -rf "$PATHHAS_KEPT" && mv "$new" "$PATHHAS_KEPT"; }; }]])
+      esac; done >"$1/DEBIAN/symbols"]])
     message(STATUS "pathhas: mmdebstrap downloads them from Debian's archive, as root or in its unshare mode")
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env PATHHAS_KEPT=${kept}
-        perl -e "use POSIX; POSIX::close($_) for 3 .. 1023; exec @ARGV or die"
+    execute_process(COMMAND perl -e "use POSIX; POSIX::close($_) for 3 .. 1023; exec @ARGV or die"
         sh ${PROJECT_SOURCE_DIR}/tools/lib/debian-root --variant=extract --architectures=${debian_arch} --skip=output/dev
-        --include=${packages} "--setup-hook=${setup_hook}"
-        "--extract-hook=${extract_hook}" ${debian_suite} ${root}.tar
+        --include=${packages} ${keep_hooks} "--extract-hook=${extract_hook}" ${kept_hook} ${debian_suite} ${root}.tar
       RESULT_VARIABLE failed)
+    if(PATHHAS_DEBIAN_DOWNLOADS AND NOT failed)
+      file(GLOB others LIST_DIRECTORIES true ${kept}.new/*)
+      list(FILTER others EXCLUDE REGEX "\\.deb$")
+      file(REMOVE_RECURSE ${kept} ${others})
+      file(RENAME ${kept}.new ${kept})
+    endif()
     if(failed)
       file(REMOVE ${root}.tar)
       message(FATAL_ERROR "pathhas: mmdebstrap made no root of ${debian_suite} for the builtins, as it says above")
