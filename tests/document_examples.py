@@ -14,6 +14,13 @@ in the platforms' text a line @example before an indented block.
   example: builtins SHELLS DIR   the same, with the shell's builtin of
                                  pathhas, with the tool alone and with
                                  neither
+  example: login SHELLS DIR      run by a login shell of each of SHELLS,
+                                 which reads the system's profile first,
+                                 as a user who keeps pathhas in DIR alone
+                                 has it: twice with pathhas in DIR, where
+                                 DIR is added by the first run and not
+                                 again by the second, and once with none
+                                 there, where DIR is added
   example: prints SHELLS TEXT    prints the line TEXT
   example: cmd DIR               as profile, in a cmd batch file
   example: cmd-prints TEXT       as prints, in a cmd batch file
@@ -136,6 +143,27 @@ def check(shell, name, tool_dir):
     return "%s || echo 'pathhas is not the %s' >&2\n" % (IS[name].replace("%s", tool_dir), name)
 
 
+def run_login(shell, block, written, pathhas):
+    """The login example's runs in shell, in a new home: a failure for
+    each that went wrong."""
+    failures = []
+    for installed, times in ((True, 2), (False, 1)):
+        with tempfile.TemporaryDirectory() as home:
+            wanted = written.replace("$HOME", home)
+            if installed:
+                os.makedirs(wanted)
+                shutil.copy(pathhas, wanted)
+            r = subprocess.run(shell_command(shell, ["-l"], "", block, times, ""),
+                               env={"HOME": home, "PATH": os.environ["PATH"]},
+                               capture_output=True, text=True, timeout=60, stdin=subprocess.DEVNULL)
+            lines = r.stdout.splitlines()
+            ok = len(lines) == times and all(line.split(":").count(wanted) == 1 for line in lines)
+            if r.returncode != 0 or r.stderr or not ok:
+                failures.append("login %s in %s -l, pathhas %s it: status %d, out %r, err %r"
+                                % (wanted, shell, "in" if installed else "not in", r.returncode, r.stdout, r.stderr))
+    return failures
+
+
 def run_shells(documents, kinds, pathhas):
     failures = []
     n = 0
@@ -146,6 +174,10 @@ def run_shells(documents, kinds, pathhas):
         for shell in shells.split(","):
             if not shutil.which(shell):
                 missing.add(shell)
+                continue
+            if kind == "login":
+                n += 2
+                failures += run_login(shell, block, written, pathhas)
                 continue
             with tempfile.TemporaryDirectory() as home, tempfile.TemporaryDirectory() as empty:
                 wanted = written.replace("$HOME", home)
@@ -314,7 +346,7 @@ def run_dos(documents, kinds, runner, com, package):
     return len(runs), failures
 
 
-KINDS = {"shells": (run_shells, ("profile", "guarded", "builtins", "prints")),
+KINDS = {"shells": (run_shells, ("login", "profile", "guarded", "builtins", "prints")),
          "cmd": (run_cmd, ("cmd", "cmd-prints", "cmd-path", "cmd-autorun", "cmd-reg")),
          "dos": (run_dos, ("dos", "autoexec"))}
 
