@@ -108,13 +108,15 @@ function(builtin_root var what shell)
     # write. tools/lib/debian-root tries again where a mirror mid-sync
     # failed it.
     # Where PATHHAS_DEBIAN_DOWNLOADS keeps the .debs of the last root of
-    # this release and architecture, they are copied in first: apt takes
-    # a file there whose name and size its signed index gives, and Debian
-    # never gives one version's name to other bytes. Once extracted, the
-    # .debs that apt chose replace them, whole, and the rest go. Both
-    # copies are mmdebstrap's own hooks, which its process runs as the
-    # builder, where the namespace of its unshare mode cannot write in the
-    # builder's folders.
+    # this release and architecture, those whose SHA-256 is still the one
+    # the archive's signed index gave them, in the folder's SHA256SUMS, are
+    # copied in first, and the rest go: apt takes a file there whose name
+    # and size its index gives, whatever its bytes. Once extracted, the
+    # .debs that apt chose replace them, whole, with their sums from the
+    # index, which they must match, and the rest go. Both copies are
+    # mmdebstrap's own hooks, which its process runs as the builder, where
+    # the namespace of its unshare mode cannot write in the builder's
+    # folders.
     set(archives /var/cache/apt/archives)
     set(keep_hooks "")
     set(kept_hook "")
@@ -122,16 +124,44 @@ function(builtin_root var what shell)
       set(kept ${PATHHAS_DEBIAN_DOWNLOADS}/${debian_suite}-${debian_arch})
       file(REMOVE_RECURSE ${kept}.new)
       file(MAKE_DIRECTORY ${kept} ${kept}.new)
+      set(verified "")
+      if(EXISTS ${kept}/SHA256SUMS)
+        file(STRINGS ${kept}/SHA256SUMS sums)
+        foreach(line IN LISTS sums)
+          if(line MATCHES "^([0-9a-f]+)  ([^/]+\\.deb)$" AND EXISTS ${kept}/${CMAKE_MATCH_2})
+            set(name ${CMAKE_MATCH_2})
+            set(sum ${CMAKE_MATCH_1})
+            file(SHA256 ${kept}/${name} held)
+            if(held STREQUAL sum)
+              list(APPEND verified ${kept}/${name})
+            endif()
+          endif()
+        endforeach()
+      endif()
+      file(GLOB held LIST_DIRECTORIES true ${kept}/*)
+      list(REMOVE_ITEM held ${verified})
+      if(held)
+        file(REMOVE_RECURSE ${held})
+      endif()
       set(keep_hooks "--setup-hook=mkdir -p \"$1${archives}\"" "--setup-hook=sync-in \"${kept}\" ${archives}")
       # After the extract hook below, which leaves the chosen .debs alone;
       # the extract variant runs no customize hook.
       set(kept_hook "--extract-hook=sync-out ${archives} \"${kept}.new\"")
     endif()
+    # The index's sums: a record's SHA256 for the file name apt gives its
+    # package, the epoch's colon written %3a.
     set(extract_hook [[mkdir "$1/DEBIAN" && cd "$1/var/cache/apt/archives" && for deb in *.deb; do
       case " $MMDEBSTRAP_ESSENTIAL " in
       *" /var/cache/apt/archives/$deb "*) dpkg-deb --info "$deb" symbols 2>/dev/null || : ;;
       *) rm "$deb" ;;
-      esac; done >"$1/DEBIAN/symbols"]])
+      esac; done >"$1/DEBIAN/symbols" &&
+      awk 'function record() { if (p != "") { gsub(/:/, "%3a", v); print h "  " p "_" v "_" a ".deb" }; p = "" }
+        /^Package: / { p = $2 } /^Version: / { v = $2 } /^Architecture: / { a = $2 } /^SHA256: / { h = $2 }
+        /^$/ { record() } END { record() }' "$1"/var/lib/apt/lists/*_Packages >"$1/index-sums" &&
+      for deb in *.deb; do
+        awk -v deb="$deb" '$2 == deb { print; found = 1 } END { exit !found }' "$1/index-sums" ||
+          { echo "E: $deb is in no index of the archive's" >&2; exit 1; }
+      done >SHA256SUMS && sha256sum -c --quiet SHA256SUMS && rm "$1/index-sums"]])
     message(STATUS "pathhas: mmdebstrap downloads them from Debian's archive, as root or in its unshare mode")
     execute_process(COMMAND perl -e "use POSIX; POSIX::close($_) for 3 .. 1023; exec @ARGV or die"
         sh ${PROJECT_SOURCE_DIR}/tools/lib/debian-root --variant=extract --architectures=${debian_arch} --skip=output/dev
@@ -139,9 +169,14 @@ function(builtin_root var what shell)
       RESULT_VARIABLE failed)
     if(PATHHAS_DEBIAN_DOWNLOADS AND NOT failed)
       file(GLOB others LIST_DIRECTORIES true ${kept}.new/*)
-      list(FILTER others EXCLUDE REGEX "\\.deb$")
+      list(FILTER others EXCLUDE REGEX "(\\.deb|/SHA256SUMS)$")
       file(REMOVE_RECURSE ${kept} ${others})
       file(RENAME ${kept}.new ${kept})
+    endif()
+    if(failed AND PATHHAS_DEBIAN_DOWNLOADS)
+      file(REMOVE_RECURSE ${root}.tar ${kept}.new)
+      message(FATAL_ERROR "pathhas: mmdebstrap made no root of ${debian_suite} for the builtins, as it says above; "
+        "it took the .debs kept in ${kept}, each of the SHA-256 the archive's index gave it, and kept no other")
     endif()
     if(failed)
       file(REMOVE ${root}.tar)
