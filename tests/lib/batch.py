@@ -67,7 +67,17 @@ def statuses(results, count):
     return got
 
 
+def shown(status):
+    """A status as a failure shows it: one that is none of the program's
+    also in hex, as Windows writes the NTSTATUS of a process that did not
+    start or ended by an exception, so that a failure under load tells
+    which it was."""
+    if status is None or not status.lstrip("-").isdigit() or int(status) in (0, 3, 4):
+        return str(status)
+    return "%s (0x%08X, none of the program's)" % (status, int(status) & 0xFFFFFFFF)
+
+
 def failures(cases, got):
     """A line for each case whose status is not the one it wants."""
-    return ["case %d: %.70r, tail %.70r: status %s, expected %s" % (n, sets, tail, status, want)
+    return ["case %d: %.70r, tail %.70r: status %s, expected %s" % (n, sets, tail, shown(status), want)
             for n, ((sets, tail, want), status) in enumerate(zip(cases, got)) if status != str(want)]
