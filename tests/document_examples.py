@@ -34,6 +34,13 @@ in the platforms' text a line @example before an indented block.
                                  holds it already
   example: cmd-reg FILE          stores FILE, quoted, as the AutoRun that
                                  cmd runs
+  example: cmd-user-path DIR     run twice in a batch file on each of a
+                                 user's Paths in the registry: DIR is
+                                 added once at its end, where the value
+                                 as Windows expands it lacks it, the rest
+                                 of the value and its kind kept, entries
+                                 that name variables unexpanded; an empty
+                                 and a missing value end with DIR alone
   example: dos DIR               as profile, in a DOS batch file
   example: autoexec DIR          as dos, with PATHHAS named by its full
                                  path in the package's folder, or in
@@ -241,6 +248,10 @@ def run_cmd(documents, kinds, runner, exe):
                 n += 1
                 failures += cmd_reg(runner, work, wanted, lines)
                 continue
+            if kind == "cmd-user-path":
+                n += len(USER_PATHS)
+                failures += cmd_user_path(runner, work, wanted, lines, env)
+                continue
             # As written, and where Path holds the directory already.
             starts = [[]] if kind == "cmd-prints" else [[], ['set "PATH=%%PATH%%;%s"' % wanted]]
             for start in starts:
@@ -311,6 +322,58 @@ def cmd_reg(runner, work, file, lines):
     return [] if stored == [wanted] else ["cmd-reg %s: stored %r, not %r" % (file, stored, wanted)]
 
 
+# A user's Path in the registry before the recipe: (what; its kind and
+# value, None where there is none; whether the recipe must leave it as it
+# was, as its expanded form holds the directory). Entries that name
+# variables, one with a blank, and more than 2,047 characters, past which
+# older tools cut a value.
+LONG = ";".join("C:\\long\\%02d%s" % (i, "d" * 60) for i in range(35))
+USER_PATHS = [
+    ("variables", ("REG_EXPAND_SZ", "%USERPROFILE%\\bin;C:\\My Tools;%USERPROFILE%\\x;" + LONG), False),
+    ("found expanded", ("REG_EXPAND_SZ", "%SystemDrive%{dir_after_drive};C:\\A"), True),
+    ("plain", ("REG_SZ", "C:\\A;C:\\B"), False),
+    ("empty", ("REG_EXPAND_SZ", ""), False),
+    ("missing", None, False),
+]
+ENVIRONMENT = "HKCU\\Environment"
+
+
+def user_path(text):
+    """(kind, value) of the user's Path in reg query's text, or None."""
+    for line in text.splitlines():
+        words = line.strip().split(None, 2)
+        if words and words[0] == "Path":
+            return words[1], (words[2] if len(words) > 2 else "")
+    return None
+
+
+def cmd_user_path(runner, work, folder, lines, env):
+    """The block run twice on each of USER_PATHS, which the registry holds
+    before it, with pathhas.exe found through Path: the user's Path after
+    it, of the same kind (REG_EXPAND_SZ where the value names a variable
+    and was none), is the value and the folder
+    after a semicolon, or the folder alone, or as it was. The user's Path
+    goes again, as the other tests' cmd windows take it into theirs."""
+    failures = []
+    drive, after_drive = folder[:2], folder[2:]
+    for what, start, kept in USER_PATHS:
+        if start is None:
+            setup = ["reg delete %s /v Path /f >nul 2>nul" % ENVIRONMENT]
+        else:
+            kind, value = start[0], start[1].format(dir_after_drive=after_drive)
+            start = (kind, value)
+            setup = ['reg add %s /v Path /t %s /d "%s" /f >nul' % (ENVIRONMENT, kind, value.replace("%", "%%"))]
+        (work / "USERPATH.BAT").write_bytes(cmd_file(setup + lines + lines + ["reg query %s /v Path" % ENVIRONMENT,
+                                                                              "reg delete %s /v Path /f >nul" % ENVIRONMENT]))
+        out = wine.run(runner, ["cmd", "/c", "USERPATH.BAT"], work, capture=True, **env).stdout.decode("latin-1")
+        value = start[1] + ";" + folder if start and start[1] else folder
+        wanted = start if kept else ("REG_EXPAND_SZ" if "%" in value else start[0] if start else "REG_SZ", value)
+        got = user_path(out)
+        if got != wanted:
+            failures.append("cmd-user-path %s, %s: Path %.200r, not %.200r" % (folder, what, got, wanted))
+    return failures
+
+
 def run_dos(documents, kinds, runner, com, package):
     failures = []
     runs = [(kind, directory, block, start, installed)
@@ -347,7 +410,7 @@ def run_dos(documents, kinds, runner, com, package):
 
 
 KINDS = {"shells": (run_shells, ("login", "profile", "guarded", "builtins", "prints")),
-         "cmd": (run_cmd, ("cmd", "cmd-prints", "cmd-path", "cmd-autorun", "cmd-reg")),
+         "cmd": (run_cmd, ("cmd", "cmd-prints", "cmd-path", "cmd-autorun", "cmd-reg", "cmd-user-path")),
          "dos": (run_dos, ("dos", "autoexec"))}
 
 
