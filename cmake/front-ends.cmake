@@ -118,8 +118,9 @@ function(builtin_root var what shell)
     # the namespace of its unshare mode cannot write in the builder's
     # folders.
     set(archives /var/cache/apt/archives)
-    set(keep_hooks "")
-    set(kept_hook "")
+    set(copy_in_hooks "")
+    set(copy_out_hook "")
+    set(kept_said "")
     if(PATHHAS_DEBIAN_DOWNLOADS)
       set(kept ${PATHHAS_DEBIAN_DOWNLOADS}/${debian_suite}-${debian_arch})
       file(REMOVE_RECURSE ${kept}.new)
@@ -143,10 +144,12 @@ function(builtin_root var what shell)
       if(held)
         file(REMOVE_RECURSE ${held})
       endif()
-      set(keep_hooks "--setup-hook=mkdir -p \"$1${archives}\"" "--setup-hook=sync-in \"${kept}\" ${archives}")
+      set(copy_in_hooks "--setup-hook=mkdir -p \"$1${archives}\"" "--setup-hook=sync-in \"${kept}\" ${archives}")
       # After the extract hook below, which leaves the chosen .debs alone;
       # the extract variant runs no customize hook.
-      set(kept_hook "--extract-hook=sync-out ${archives} \"${kept}.new\"")
+      set(copy_out_hook "--extract-hook=sync-out ${archives} \"${kept}.new\"")
+      string(CONCAT kept_said ", from the .debs kept in ${kept}, each of the SHA-256 the archive's index "
+        "gave it, and it kept no other")
     endif()
     # The index's sums: a record's SHA256 for the file name apt gives its
     # package, the epoch's colon written %3a.
@@ -165,7 +168,8 @@ function(builtin_root var what shell)
     message(STATUS "pathhas: mmdebstrap downloads them from Debian's archive, as root or in its unshare mode")
     execute_process(COMMAND perl -e "use POSIX; POSIX::close($_) for 3 .. 1023; exec @ARGV or die"
         sh ${PROJECT_SOURCE_DIR}/tools/lib/debian-root --variant=extract --architectures=${debian_arch} --skip=output/dev
-        --include=${packages} ${keep_hooks} "--extract-hook=${extract_hook}" ${kept_hook} ${debian_suite} ${root}.tar
+        --include=${packages} ${copy_in_hooks} "--extract-hook=${extract_hook}" ${copy_out_hook} ${debian_suite}
+        ${root}.tar
       RESULT_VARIABLE failed)
     if(PATHHAS_DEBIAN_DOWNLOADS AND NOT failed)
       file(GLOB others LIST_DIRECTORIES true ${kept}.new/*)
@@ -173,14 +177,13 @@ function(builtin_root var what shell)
       file(REMOVE_RECURSE ${kept} ${others})
       file(RENAME ${kept}.new ${kept})
     endif()
-    if(failed AND PATHHAS_DEBIAN_DOWNLOADS)
-      file(REMOVE_RECURSE ${root}.tar ${kept}.new)
-      message(FATAL_ERROR "pathhas: mmdebstrap made no root of ${debian_suite} for the builtins, as it says above; "
-        "it took the .debs kept in ${kept}, each of the SHA-256 the archive's index gave it, and kept no other")
-    endif()
     if(failed)
       file(REMOVE ${root}.tar)
-      message(FATAL_ERROR "pathhas: mmdebstrap made no root of ${debian_suite} for the builtins, as it says above")
+      if(PATHHAS_DEBIAN_DOWNLOADS)
+        file(REMOVE_RECURSE ${kept}.new)
+      endif()
+      message(FATAL_ERROR "pathhas: mmdebstrap made no root of ${debian_suite} for the builtins${kept_said}, "
+        "as it says above")
     endif()
     file(ARCHIVE_EXTRACT INPUT ${root}.tar DESTINATION ${root})
     file(REMOVE ${root}.tar)

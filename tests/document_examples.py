@@ -351,18 +351,16 @@ def cmd_user_path(runner, work, folder, lines, env):
     """The block run twice on each of USER_PATHS, which the registry holds
     before it, with pathhas.exe found through Path: the user's Path after
     it, of the same kind (REG_EXPAND_SZ where the value names a variable
-    and was none), is the value and the folder
-    after a semicolon, or the folder alone, or as it was. The user's Path
-    goes again, as the other tests' cmd windows take it into theirs."""
+    and was none), is the value and the folder after a semicolon, or the
+    folder alone, or as it was. The user's Path goes again, as the other
+    tests' cmd windows take it into theirs."""
     failures = []
-    drive, after_drive = folder[:2], folder[2:]
     for what, start, kept in USER_PATHS:
         if start is None:
             setup = ["reg delete %s /v Path /f >nul 2>nul" % ENVIRONMENT]
         else:
-            kind, value = start[0], start[1].format(dir_after_drive=after_drive)
-            start = (kind, value)
-            setup = ['reg add %s /v Path /t %s /d "%s" /f >nul' % (ENVIRONMENT, kind, value.replace("%", "%%"))]
+            start = (start[0], start[1].format(dir_after_drive=folder[2:]))
+            setup = ['reg add %s /v Path /t %s /d "%s" /f >nul' % (ENVIRONMENT, start[0], start[1].replace("%", "%%"))]
         (work / "USERPATH.BAT").write_bytes(cmd_file(setup + lines + lines + ["reg query %s /v Path" % ENVIRONMENT,
                                                                               "reg delete %s /v Path /f >nul" % ENVIRONMENT]))
         out = wine.run(runner, ["cmd", "/c", "USERPATH.BAT"], work, capture=True, **env).stdout.decode("latin-1")

@@ -94,8 +94,8 @@ def run(shell, load, cases, env):
     fourth item added where it has one; exits with the tally."""
     failures = []
     for what, script, want, *added in cases:
-        r = subprocess.run(shell + ["-c", load + "\n" + script], env=dict(env, PATH="/usr/bin:/bin", **dict(*added)),
-                           capture_output=True, timeout=60)
+        case_env = dict(env, PATH="/usr/bin:/bin", **(added[0] if added else {}))
+        r = subprocess.run(shell + ["-c", load + "\n" + script], env=case_env, capture_output=True, timeout=60)
         if r.returncode != want or r.stderr:
             failures.append("%s: status %d, expected %d, err %r" % (what, r.returncode, want, r.stderr))
     report.finish(failures, len(cases), "cases")
