@@ -78,144 +78,51 @@ function(builtin_root var what shell)
   if(NOT wanted OR sanitized OR NOT (CMAKE_CROSSCOMPILING AND PATHHAS_DEBIAN_ROOT))
     return()
   endif()
-  set(root ${CMAKE_BINARY_DIR}/debian)
   # base-files for the links of a merged /usr, where the release has one.
-  string(JOIN "," packages base-files libc6-dev ${builtin_root_packages})
-  # What it holds, written last, tells a root made whole and made of what
-  # this build asks; another suite or list of packages makes it again.
-  set(key "${debian_suite} ${debian_arch} ${packages}\n")
-  set(held "")
-  if(EXISTS ${root}.key)
-    file(READ ${root}.key held)
-  endif()
-  if(NOT held STREQUAL key)
-    find_program(MMDEBSTRAP mmdebstrap)
-    if(NOT MMDEBSTRAP)
-      builtin_missing("${what}" mmdebstrap mmdebstrap)
-      set(${var} NOTFOUND PARENT_SCOPE)
-      return()
-    endif()
-    message(STATUS "pathhas: the builtins' Debian root: ${packages} of ${debian_suite} for ${debian_arch}")
-    file(REMOVE_RECURSE ${root} ${root}.key)
-    # The symbols files of its packages in its DEBIAN, where
-    # dpkg-shlibdeps finds what the builtin's libraries need of them.
-    # mmdebstrap starts with no descriptor open but the standard three: it
-    # hands apt's hook one by its number, which sh can name only below 10,
-    # and what its caller left open (faketime's, say) would push that
-    # number higher. It writes a tarball, which this build unpacks as its
-    # own files: a builder who is not root gets a root that builder can
-    # remove, made where the namespace of mmdebstrap's unshare mode can
-    # write. tools/lib/debian-root tries again where a mirror mid-sync
-    # failed it.
-    # Where PATHHAS_DEBIAN_DOWNLOADS keeps the .debs of the last root of
-    # this release and architecture, those whose SHA-256 is still the one
-    # the archive's signed index gave them, in the folder's SHA256SUMS, are
-    # copied in first, and the rest go: apt takes a file there whose name
-    # and size its index gives, whatever its bytes. Once extracted, the
-    # .debs that apt chose replace them, whole, with their sums from the
-    # index, which they must match, and the rest go. Both copies are
-    # mmdebstrap's own hooks, which its process runs as the builder, where
-    # the namespace of its unshare mode cannot write in the builder's
-    # folders.
-    set(archives /var/cache/apt/archives)
-    set(copy_in_hooks "")
-    set(copy_out_hook "")
-    set(kept_said "")
-    if(PATHHAS_DEBIAN_DOWNLOADS)
-      set(kept ${PATHHAS_DEBIAN_DOWNLOADS}/${debian_suite}-${debian_arch})
-      file(REMOVE_RECURSE ${kept}.new)
-      file(MAKE_DIRECTORY ${kept} ${kept}.new)
-      set(verified "")
-      if(EXISTS ${kept}/SHA256SUMS)
-        file(STRINGS ${kept}/SHA256SUMS sums)
-        foreach(line IN LISTS sums)
-          if(line MATCHES "^([0-9a-f]+)  ([^/]+\\.deb)$" AND EXISTS ${kept}/${CMAKE_MATCH_2})
-            set(name ${CMAKE_MATCH_2})
-            set(sum ${CMAKE_MATCH_1})
-            file(SHA256 ${kept}/${name} held)
-            if(held STREQUAL sum)
-              list(APPEND verified ${kept}/${name})
-            endif()
-          endif()
-        endforeach()
-      endif()
-      file(GLOB held LIST_DIRECTORIES true ${kept}/*)
-      list(REMOVE_ITEM held ${verified})
-      if(held)
-        file(REMOVE_RECURSE ${held})
-      endif()
-      set(copy_in_hooks "--setup-hook=mkdir -p \"$1${archives}\"" "--setup-hook=sync-in \"${kept}\" ${archives}")
-      # After the extract hook below, which leaves the chosen .debs alone;
-      # the extract variant runs no customize hook.
-      set(copy_out_hook "--extract-hook=sync-out ${archives} \"${kept}.new\"")
-      string(CONCAT kept_said ", from the .debs kept in ${kept}, each of the SHA-256 the archive's index "
-        "gave it, and it kept no other")
-    endif()
-    # The index's sums: a record's SHA256 for the file name apt gives its
-    # package, the epoch's colon written %3a.
-    set(extract_hook [[mkdir "$1/DEBIAN" && cd "$1/var/cache/apt/archives" && for deb in *.deb; do
-      case " $MMDEBSTRAP_ESSENTIAL " in
-      *" /var/cache/apt/archives/$deb "*) dpkg-deb --info "$deb" symbols 2>/dev/null || : ;;
-      *) rm "$deb" ;;
-      esac; done >"$1/DEBIAN/symbols" &&
-      awk 'function record() { if (p != "") { gsub(/:/, "%3a", v); print h "  " p "_" v "_" a ".deb" }; p = "" }
-        /^Package: / { p = $2 } /^Version: / { v = $2 } /^Architecture: / { a = $2 } /^SHA256: / { h = $2 }
-        /^$/ { record() } END { record() }' "$1"/var/lib/apt/lists/*_Packages >"$1/index-sums" &&
-      for deb in *.deb; do
-        awk -v deb="$deb" '$2 == deb { print; found = 1 } END { exit !found }' "$1/index-sums" ||
-          { echo "E: $deb is in no index of the archive's" >&2; exit 1; }
-      done >SHA256SUMS && sha256sum -c --quiet SHA256SUMS && rm "$1/index-sums"]])
-    message(STATUS "pathhas: mmdebstrap downloads them from Debian's archive, as root or in its unshare mode")
-    execute_process(COMMAND perl -e "use POSIX; POSIX::close($_) for 3 .. 1023; exec @ARGV or die"
-        sh ${PROJECT_SOURCE_DIR}/tools/lib/debian-root --variant=extract --architectures=${debian_arch} --skip=output/dev
-        --include=${packages} ${copy_in_hooks} "--extract-hook=${extract_hook}" ${copy_out_hook} ${debian_suite}
-        ${root}.tar
-      RESULT_VARIABLE failed)
-    if(PATHHAS_DEBIAN_DOWNLOADS AND NOT failed)
-      file(GLOB others LIST_DIRECTORIES true ${kept}.new/*)
-      list(FILTER others EXCLUDE REGEX "(\\.deb|/SHA256SUMS)$")
-      file(REMOVE_RECURSE ${kept} ${others})
-      file(RENAME ${kept}.new ${kept})
-    endif()
-    if(failed)
-      file(REMOVE ${root}.tar)
-      if(PATHHAS_DEBIAN_DOWNLOADS)
-        file(REMOVE_RECURSE ${kept}.new)
-      endif()
-      message(FATAL_ERROR "pathhas: mmdebstrap made no root of ${debian_suite} for the builtins${kept_said}, "
-        "as it says above")
-    endif()
-    file(ARCHIVE_EXTRACT INPUT ${root}.tar DESTINATION ${root})
-    file(REMOVE ${root}.tar)
-    # The emulator looks for every file in the root first: the folders that
-    # stand for the machine's own go.
-    foreach(folder IN ITEMS boot dev home proc root run sys tmp var)
-      file(REMOVE_RECURSE ${root}/${folder})
-    endforeach()
-    # Its links that name a file by its whole path name it from where they
-    # are, so that it is the root's file they lead to, not the machine's.
-    file(GLOB_RECURSE links LIST_DIRECTORIES false ${root}/*)
-    foreach(link IN LISTS links)
-      if(IS_SYMLINK ${link})
-        file(READ_SYMLINK ${link} target)
-        if(target MATCHES "^/")
-          get_filename_component(folder ${link} DIRECTORY)
-          file(RELATIVE_PATH target ${folder} ${root}${target})
-          file(REMOVE ${link})
-          file(CREATE_LINK ${target} ${link} SYMBOLIC)
-        endif()
-      endif()
-    endforeach()
-    # The root's loader has a cache of libraries of its own, an empty one,
-    # which it takes for none, where it would read the machine's.
-    file(TOUCH ${root}/etc/ld.so.cache)
-    file(WRITE ${root}.key "${key}")
+  # The symbols files of its packages in its DEBIAN, where dpkg-shlibdeps
+  # finds what the builtin's libraries need of them.
+  set(symbols_hook [[mkdir "$1/DEBIAN" && cd "$1/var/cache/apt/archives" && for deb in *.deb; do
+    case " $MMDEBSTRAP_ESSENTIAL " in
+    *" /var/cache/apt/archives/$deb "*) dpkg-deb --info "$deb" symbols 2>/dev/null || : ;;
+    esac; done >"$1/DEBIAN/symbols"]])
+  debian_root(${CMAKE_BINARY_DIR}/debian RESULT root WHAT "the builtins" SUITE ${debian_suite}
+    ARCHITECTURE ${debian_arch} VARIANT extract PACKAGES base-files libc6-dev ${builtin_root_packages}
+    KEEP ${debian_suite}-${debian_arch} FINISH builtin_root_for_emulator OPTIONS "--extract-hook=${symbols_hook}")
+  if(NOT root)
+    builtin_missing("${what}" mmdebstrap mmdebstrap)
+    set(${var} NOTFOUND PARENT_SCOPE)
+    return()
   endif()
   set(${var} ${root} PARENT_SCOPE)
   set(pathhas_${shell}_root ${root} PARENT_SCOPE)
   if(EMULATOR)
     emulated(${shell} ${EMULATOR} ${shell_emulator} -L ${root} ${root}/bin/${shell})
   endif()
+endfunction()
+
+# builtin_root_for_emulator(ROOT): the emulator looks for every file in the
+# root first, so the folders that stand for the machine's own go, and its
+# links that name a file by its whole path name it from where they are, so
+# that it is the root's file they lead to, not the machine's. The root's
+# loader has a cache of libraries of its own, an empty one, which it takes
+# for none, where it would read the machine's.
+function(builtin_root_for_emulator root)
+  foreach(folder IN ITEMS boot dev home proc root run sys tmp var)
+    file(REMOVE_RECURSE ${root}/${folder})
+  endforeach()
+  file(GLOB_RECURSE links LIST_DIRECTORIES false ${root}/*)
+  foreach(link IN LISTS links)
+    if(IS_SYMLINK ${link})
+      file(READ_SYMLINK ${link} target)
+      if(target MATCHES "^/")
+        get_filename_component(folder ${link} DIRECTORY)
+        file(RELATIVE_PATH target ${folder} ${root}${target})
+        file(REMOVE ${link})
+        file(CREATE_LINK ${target} ${link} SYMBOLIC)
+      endif()
+    endif()
+  endforeach()
+  file(TOUCH ${root}/etc/ld.so.cache)
 endfunction()
 
 # builtin_headers_found(VAR SHELL WHAT PACKAGES ROOT FILE...): sets VAR to

@@ -25,18 +25,6 @@ if(CMAKE_CROSSCOMPILING AND BUILD_TESTING AND CMAKE_CROSSCOMPILING_EMULATOR)
   list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 emulator_name)
   find_program(EMULATOR ${emulator_name} REQUIRED)
 endif()
-# emulated(NAME WORD...): build/emulated/NAME, a script that runs the
-# command of WORDs, each quoted, as a program of this machine; the words
-# may hold generator expressions.
-function(emulated name)
-  set(command "")
-  foreach(word IN LISTS ARGN)
-    string(REPLACE "'" "'\\''" word "${word}")
-    string(APPEND command "'${word}' ")
-  endforeach()
-  file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/emulated/${name} CONTENT "#!/bin/sh\nexec ${command}\"$@\"\n"
-    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-endfunction()
 
 include(GNUInstallDirs)
 install(TARGETS pathhas COMPONENT tool)
