@@ -2,10 +2,11 @@
 """The Windows zip as its users meet it: a folder of its name with the
 program and its texts, in CR LF, README.txt first; the program as built,
 with its version resource, only the DLLs every Windows has (ADVAPI32 for
-the stack guard's random value), the hardening flags, and a manifest that
-asks for no more rights than the caller's.
+the stack guard's random value), of the format its toolchain file names,
+the hardening flags, and a manifest that asks for no more rights than the
+caller's.
 
-usage: package.py ZIP pathhas.exe VERSION OBJDUMP
+usage: package.py ZIP pathhas.exe VERSION OBJDUMP FORMAT
 """
 import pathlib
 import re
@@ -21,7 +22,7 @@ RESOURCE = ["FileVersion", "ProductVersion", "FileDescription", "ProductName", "
 
 
 def main():
-    package, exe, version, objdump = sys.argv[1:]
+    package, exe, version, objdump, pe_format = sys.argv[1:]
     z = zip_texts.Zip(package)
     top = pathlib.Path(package).stem + "/"
     z.check(sorted(n for n in z.names if not n.endswith("/")) == sorted(top + n for n in TEXTS + ["pathhas.exe"]),
@@ -40,10 +41,16 @@ def main():
     wide = {m.decode("utf-16-le") for m in re.findall(rb"(?:[\x20-\x7e]\x00){4,}", program)}
     for string in RESOURCE + [version]:
         z.check(string in wide, "pathhas.exe: no %s in its version resource" % string)
+    said = subprocess.run([objdump, "-f", exe], capture_output=True, text=True, check=True).stdout
+    z.check(re.search(r"file format %s$" % re.escape(pe_format), said, re.M), "pathhas.exe: not %s: %s"
+            % (pe_format, said.strip()))
     headers = subprocess.run([objdump, "-p", exe], capture_output=True, text=True, check=True).stdout
     dlls = sorted(re.findall(r"^\tDLL Name: (.*)$", headers, re.M))
     z.check(dlls == ["ADVAPI32.dll", "KERNEL32.dll", "msvcrt.dll"], "pathhas.exe imports %s" % dlls)
-    for flag in ("HIGH_ENTROPY_VA", "DYNAMIC_BASE", "NX_COMPAT"):
+    # Addresses above 4 GiB, and so a random base among them, for a 64-bit
+    # program alone.
+    flags = ["DYNAMIC_BASE", "NX_COMPAT"] + (["HIGH_ENTROPY_VA"] if pe_format == "pei-x86-64" else [])
+    for flag in flags:
         z.check(re.search(r"^\s*%s$" % flag, headers, re.M), "pathhas.exe: not " + flag)
     z.check(b'requestedExecutionLevel level="asInvoker"' in program, "pathhas.exe: no asInvoker manifest")
     z.check(program.count(b"<supportedOS Id=") == 5, "pathhas.exe: the manifest names no supported systems")

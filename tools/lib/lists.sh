@@ -5,6 +5,9 @@
 # checks are the files of cmake/front-ends/; the Debian releases the
 # packages are for are Debian 12, 13 and testing, the next release, here.
 architectures=$(ls cmake/toolchains/linux 2>/dev/null | sed 's/\.cmake$//')
+# The Windows builds are the files of cmake/toolchains that name a
+# mingw_triple, each one's preset named after it.
+windows_presets=$(grep -l '^set(mingw_triple ' cmake/toolchains/*.cmake | sed 's|.*/||; s/\.cmake$//')
 front_ends=$(for f in tests/*/front_end.py; do basename "$(dirname "$f")"; done)
 debian_suites="bookworm trixie testing"
 
