@@ -4,8 +4,10 @@
 # once, each with its log in LOGS/NAME.log, which stays; where any fails,
 # shows the logs of those that failed and fails, naming them as WHAT.
 # COMMAND is split into words at blanks, as an unquoted variable is, so
-# that it may carry its arguments; none of them may hold a blank. It runs
-# in a subshell of its own, so that none of its names reach the caller.
+# that it may carry its arguments; none of them may hold a blank. An
+# empty COMMAND runs each NAME itself, a function of the caller's or a
+# program. It runs in a subshell of its own, so that none of its names
+# reach the caller.
 side_by_side() (
 	logs=$1 what=$2 command=$3
 	shift 3
