@@ -7,7 +7,7 @@
 architectures=$(ls cmake/toolchains/linux 2>/dev/null | sed 's/\.cmake$//')
 # The Windows builds are the files of cmake/toolchains that name a
 # mingw_triple, each one's preset named after it.
-windows_presets=$(grep -l '^set(mingw_triple ' cmake/toolchains/*.cmake | sed 's|.*/||; s/\.cmake$//')
+windows_presets=$(grep -l '^set(mingw_triple ' cmake/toolchains/*.cmake | sed 's|.*/||; s/\.cmake$//' | tr '\n' ' ')
 front_ends=$(for f in tests/*/front_end.py; do basename "$(dirname "$f")"; done)
 debian_suites="bookworm trixie testing"
 
