@@ -94,7 +94,7 @@ function(builtin_root var what shell)
     return()
   endif()
   set(${var} ${root} PARENT_SCOPE)
-  set(pathhas_${shell}_root ${root} PARENT_SCOPE)
+  set(pathhas_builtins_root ${root} PARENT_SCOPE)
   if(EMULATOR)
     emulated(${shell} ${EMULATOR} ${shell_emulator} -L ${root} ${root}/bin/${shell})
   endif()
@@ -206,15 +206,15 @@ function(add_shell_builtin target root)
   set_target_properties(${target} PROPERTIES PREFIX "" LINKER_LANGUAGE C)
 endfunction()
 
-# front_end(SHELL PACKAGES PACKAGE... DEPENDS TEXT SYNOPSIS TEXT
-#           DESCRIPTION TEXT): SHELL's builtin, pathhas_SHELL, is built, and
-# its tests and package pathhas-SHELL are to be made: a package that
-# DEPENDS on the versions of that shell it serves. PACKAGES are what its
-# build and tests need, which its file also sets on one line,
-# set(debian_packages PACKAGE...), where tools/install-deps reads them.
+# front_end(SHELL DEPENDS TEXT SYNOPSIS TEXT DESCRIPTION TEXT): SHELL's
+# builtin, pathhas_SHELL, is built, and its tests and package pathhas-SHELL
+# are to be made: a package that DEPENDS on the versions of that shell it
+# serves. Its file sets debian_packages, what its build and tests need, on
+# one line, set(debian_packages PACKAGE...), as tools/install-deps reads it
+# with sed: a line that sed reads otherwise fails here.
 function(front_end shell)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "DEPENDS;SYNOPSIS;DESCRIPTION" "PACKAGES")
-  foreach(field IN ITEMS PACKAGES DEPENDS SYNOPSIS DESCRIPTION)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "DEPENDS;SYNOPSIS;DESCRIPTION" "")
+  foreach(field IN ITEMS DEPENDS SYNOPSIS DESCRIPTION)
     if(NOT arg_${field})
       message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE}: front_end(${shell}) has no ${field}")
     endif()
@@ -224,11 +224,11 @@ function(front_end shell)
       "not on a version of ${shell}")
   endif()
   debian_packages_of(line ${CMAKE_CURRENT_LIST_FILE})
-  if(NOT line STREQUAL arg_PACKAGES)
+  if(NOT debian_packages OR NOT line STREQUAL debian_packages)
     string(JOIN " " line ${line})
-    string(JOIN " " packages ${arg_PACKAGES})
+    string(JOIN " " packages ${debian_packages})
     message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE}: tools/install-deps reads set(debian_packages ${line}), "
-      "not set(debian_packages ${packages})")
+      "where the build has set(debian_packages ${packages})")
   endif()
   set(pathhas_front_ends ${pathhas_front_ends} ${shell} PARENT_SCOPE)
   set(pathhas_${shell}_depends "${arg_DEPENDS}" PARENT_SCOPE)

@@ -20,8 +20,8 @@ foreach(shell IN LISTS pathhas_front_ends)
   # The libraries it calls, as dpkg-shlibdeps finds them: on this
   # machine, or in the Debian root that a cross build built it against,
   # where deb-control.cmake asks.
-  if(pathhas_${shell}_root)
-    set(CPACK_PATHHAS_${upper}_ROOT ${pathhas_${shell}_root})
+  if(pathhas_builtins_root)
+    set(CPACK_PATHHAS_${upper}_ROOT ${pathhas_builtins_root})
   else()
     set(CPACK_DEBIAN_${upper}_PACKAGE_SHLIBDEPS ON)
   endif()

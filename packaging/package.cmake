@@ -41,8 +41,10 @@ string(REPLACE ";" "\n" builtin_attributes "${builtin_attributes}")
 set(versions "")
 foreach(shell IN LISTS pathhas_front_ends)
   string(JOIN " " list ${pathhas_${shell}_versions})
-  string(APPEND versions "${shell}_versions='${list}'\n")
+  string(REPLACE "'" "'\\''" synopsis "${pathhas_${shell}_synopsis}")
+  string(APPEND versions "${shell}_versions='${list}'\n${shell}_synopsis='${synopsis}'\n")
 endforeach()
+string(REPLACE "'" "'\\''" synopsis "${PROJECT_DESCRIPTION}")
 file(WRITE ${PROJECT_BINARY_DIR}/release.env "version=${PROJECT_VERSION}
 source_date_epoch=${pathhas_source_date_epoch}
 rpm_release=${CPACK_RPM_PACKAGE_RELEASE}
@@ -50,4 +52,5 @@ debian_arch=${debian_arch}
 rpm_arch=${rpm_arch}
 emulator='${emulator}'
 builtin_attributes='${builtin_attributes}'
+synopsis='${synopsis}'
 ${versions}")

@@ -49,7 +49,7 @@ list(GET newest 0 newest_major)
 list(GET newest 1 newest_minor)
 math(EXPR newest_minor "${newest_minor} + 1")
 
-front_end(bash PACKAGES ${debian_packages}
+front_end(bash
   DEPENDS "bash (>= ${bash_oldest}), bash (<< ${newest_major}.${newest_minor})"
   SYNOPSIS "pathhas as a bash builtin, with no process at all"
   DESCRIPTION "\

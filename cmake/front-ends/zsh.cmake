@@ -49,7 +49,7 @@ foreach(version IN LISTS zsh_versions)
 endforeach()
 
 # Up to the newest and its Debian revisions, and no later release.
-front_end(zsh PACKAGES ${debian_packages}
+front_end(zsh
   DEPENDS "zsh (>= ${zsh_oldest}), zsh (<< ${zsh_newest}.1~)"
   SYNOPSIS "pathhas as a zsh builtin, with no process at all"
   DESCRIPTION "\

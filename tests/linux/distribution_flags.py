@@ -65,8 +65,10 @@ FEDORA_SPECS = {
 # Ubuntu's vendor file, as its base-files installs it, for dpkg's own
 # Ubuntu rules.
 UBUNTU_ORIGIN = "Vendor: Ubuntu\nVendor-URL: https://www.ubuntu.com/\nParent: Debian\n"
-# What each build runs: the tables, the program's runs and the builtins'.
-TESTS = r"^(unit\.|linux\.pathhas\.|(bash|zsh)\.run_tests$)"
+# What each build runs: the tables, the program's runs and the builtins',
+# one for each front end, a folder of tests/ with a front_end.py.
+FRONT_ENDS = sorted(p.parent.name for p in pathlib.Path(__file__).resolve().parents[1].glob("*/front_end.py"))
+TESTS = r"^(unit\.|linux\.pathhas\.|(%s)\.run_tests$)" % "|".join(FRONT_ENDS)
 
 
 def dpkg_flags(work, vendor):
