@@ -16,9 +16,7 @@ set(CPACK_RPM_TOOL_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_PACKAGE_RELEASE 1)
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_PACKAGE_GROUP Applications/System)
-# The project's own domain, the one of its role address.
-string(REGEX REPLACE ".*@" "" domain "${pathhas_maintainer_address}")
-set(CPACK_RPM_PACKAGE_URL https://${domain}/)
+set(CPACK_RPM_PACKAGE_URL ${pathhas_homepage})
 set(CPACK_PACKAGE_RELOCATABLE OFF)
 # A static program needs nothing of the system. rpm would derive from its
 # dynamic section, which a static-pie keeps to relocate itself, a need of

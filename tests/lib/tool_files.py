@@ -19,7 +19,7 @@ LAYOUTS = {
             "share/licenses/pathhas/copyright", "share/man/man1/pathhas.1.gz"],
     "tarball": ["COPYRIGHT", "LICENSE", "README.md", "pathhas", "pathhas.1"],
     "debian-recipe": ["bin/pathhas", "share/doc/pathhas/changelog.Debian.gz", "share/doc/pathhas/copyright",
-                      "share/lintian/overrides/pathhas", "share/man/man1/pathhas.1.gz"],
+                      "share/man/man1/pathhas.1.gz"],
     "arch-recipe": ["bin/pathhas", "share/licenses/pathhas/LICENSE", "share/man/man1/pathhas.1.gz"],
     "fedora-recipe": ["bin/pathhas", "share/doc/pathhas/README.md", "share/licenses/pathhas/LICENSE",
                       "share/man/man1/pathhas.1"],
