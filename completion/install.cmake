@@ -23,3 +23,6 @@ set(CPACK_PATHHAS_DEB_MOVES "")
 if(NOT PATHHAS_ZSH_COMPLETION_DIR STREQUAL "share/zsh/vendor-completions")
   set(CPACK_PATHHAS_DEB_MOVES ${PATHHAS_ZSH_COMPLETION_DIR}/_pathhas=share/zsh/vendor-completions/_pathhas)
 endif()
+# bash reads a completion file only through bash-completion, which the
+# tool's packages suggest.
+set(pathhas_completion_suggests bash-completion)

@@ -8,6 +8,7 @@ set(CPACK_COMPONENTS_ALL tool)
 set(CPACK_DEBIAN_TOOL_PACKAGE_NAME pathhas)
 set(CPACK_DEBIAN_TOOL_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_TOOL_DESCRIPTION "${PROJECT_DESCRIPTION}\n${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_DEBIAN_TOOL_PACKAGE_SUGGESTS ${pathhas_completion_suggests})
 
 # The package pathhas-SHELL of each shell's builtin, as front_end() gave
 # it.

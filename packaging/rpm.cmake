@@ -13,6 +13,7 @@ set(CPACK_RPM_TOOL_PACKAGE_NAME pathhas)
 set(CPACK_RPM_TOOL_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_TOOL_PACKAGE_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_RPM_TOOL_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_RPM_TOOL_PACKAGE_SUGGESTS ${pathhas_completion_suggests})
 set(CPACK_RPM_PACKAGE_RELEASE 1)
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_PACKAGE_GROUP Applications/System)
@@ -53,6 +54,8 @@ set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm-changelog)
 # does what they would, and Debian's brp-compress fails silently under
 # dash. Everything is dated by SOURCE_DATE_EPOCH, built on no host in
 # particular, and needs no build-id, which the static program has none of.
+# The host it names is the project's own domain, that of its role address.
+string(REGEX REPLACE ".*@" "" domain "${pathhas_maintainer_address}")
 set(CPACK_RPM_SPEC_MORE_DEFINE "\
 %define __os_install_post %{nil}
 %define _build_id_links none
