@@ -13,7 +13,6 @@ set(CPACK_RPM_TOOL_PACKAGE_NAME pathhas)
 set(CPACK_RPM_TOOL_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_TOOL_PACKAGE_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_RPM_TOOL_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
-set(CPACK_RPM_TOOL_PACKAGE_SUGGESTS ${pathhas_completion_suggests})
 set(CPACK_RPM_PACKAGE_RELEASE 1)
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_PACKAGE_GROUP Applications/System)
@@ -55,6 +54,9 @@ set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm-changelog)
 # dash. Everything is dated by SOURCE_DATE_EPOCH, built on no host in
 # particular, and needs no build-id, which the static program has none of.
 # The host it names is the project's own domain, that of its role address.
+# CPack 3.25 leaves out CPACK_RPM_PACKAGE_SUGGESTS, asking rpm --suggests
+# with no package whether rpm knows the tag: the tool's one package takes
+# it in its preamble here.
 string(REGEX REPLACE ".*@" "" domain "${pathhas_maintainer_address}")
 set(CPACK_RPM_SPEC_MORE_DEFINE "\
 %define __os_install_post %{nil}
@@ -63,4 +65,5 @@ set(CPACK_RPM_SPEC_MORE_DEFINE "\
 %define _buildhost ${domain}
 %define source_date_epoch_from_changelog 0
 %define use_source_date_epoch_as_buildtime 1
-%define clamp_mtime_to_source_date_epoch 1")
+%define clamp_mtime_to_source_date_epoch 1
+Suggests: ${pathhas_completion_suggests}")

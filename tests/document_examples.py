@@ -361,14 +361,25 @@ def cmd_user_path(runner, work, folder, lines, env):
         else:
             start = (start[0], start[1].format(dir_after_drive=folder[2:]))
             setup = ['reg add %s /v Path /t %s /d "%s" /f >nul' % (ENVIRONMENT, start[0], start[1].replace("%", "%%"))]
-        (work / "USERPATH.BAT").write_bytes(cmd_file(setup + lines + lines + ["reg query %s /v Path" % ENVIRONMENT,
-                                                                              "reg delete %s /v Path /f >nul" % ENVIRONMENT]))
-        out = wine.run(runner, ["cmd", "/c", "USERPATH.BAT"], work, capture=True, **env).stdout.decode("latin-1")
+        # What the registry holds after each run goes to a file of its own,
+        # not through wine's output, which a failure shows whole.
+        query = "reg query %s /v Path >>%%1 2>&1" % ENVIRONMENT
+        (work / "USERPATH.BAT").write_bytes(cmd_file(setup + lines + [query.replace("%1", "FIRST.TXT")] + lines
+                                                     + [query.replace("%1", "AFTER.TXT"),
+                                                        "reg delete %s /v Path /f >nul" % ENVIRONMENT]))
+        for name in ("FIRST.TXT", "AFTER.TXT"):
+            (work / name).unlink(missing_ok=True)
+        r = wine.run(runner, ["cmd", "/c", "USERPATH.BAT"], work, capture=True, **env)
+        said = {name: (work / name).read_bytes().decode("latin-1") if (work / name).exists() else None
+                for name in ("FIRST.TXT", "AFTER.TXT")}
         value = start[1] + ";" + folder if start and start[1] else folder
         wanted = start if kept else ("REG_EXPAND_SZ" if "%" in value else start[0] if start else "REG_SZ", value)
-        got = user_path(out)
+        got = user_path(said["AFTER.TXT"] or "")
         if got != wanted:
-            failures.append("cmd-user-path %s, %s: Path %.200r, not %.200r" % (folder, what, got, wanted))
+            failures.append("cmd-user-path %s, %s: Path %.200r, not %.200r; wine's status %d, after the first run "
+                            "%.300r, after the second %.300r, and it said %.300r"
+                            % (folder, what, got, wanted, r.returncode, said["FIRST.TXT"], said["AFTER.TXT"],
+                               (r.stdout + r.stderr).decode("latin-1")))
     return failures
 
 
