@@ -259,7 +259,7 @@ def run_cmd(documents, kinds, runner, exe):
                 body = lines if kind == "cmd-prints" else start + lines + ["echo %PATH%>R1.TXT"] + lines
                 name = "EX%d.BAT" % n
                 (work / name).write_bytes(cmd_file(body + ["echo %PATH%>R2.TXT"]))
-                r = wine.run(runner, ["cmd", "/c", name], work, capture=True, **env)
+                r = wine.run_batch(runner, ["cmd", "/c", name], work, **env)
                 out = r.stdout.decode("latin-1")
                 if kind == "cmd-prints":
                     ok = wanted in out.splitlines()
@@ -283,7 +283,7 @@ def cmd_path(runner, work, folder, lines, n):
     own = work / ("path%d" % n)
     own.mkdir()
     (own / "EX.BAT").write_bytes(cmd_file(body))
-    out = wine.run(runner, ["cmd", "/c", "EX.BAT"], own, capture=True).stdout.decode("latin-1")
+    out = wine.run_batch(runner, ["cmd", "/c", "EX.BAT"], own).stdout.decode("latin-1")
     statuses = [line.split()[1] for line in out.splitlines() if line.startswith("status ")]
     if len(statuses) != 2 or statuses[0] == "0" or statuses[1] != "0":
         return ["cmd-path %s: out %r" % (folder, out)]
@@ -302,7 +302,7 @@ def cmd_autorun(runner, work, folder, lines, start, n):
     (own / "EX.BAT").write_bytes(cmd_file(['mkdir "%s"' % folder, 'copy ..\\pathhas.exe "%s"' % folder] + start
                                       + ["call AUTORUN.CMD", "echo %PATH%>R1.TXT", "cmd /c INNER.BAT",
                                          'del "%s\\pathhas.exe"' % folder, 'rmdir "%s"' % folder]))
-    wine.run(runner, ["cmd", "/c", "EX.BAT"], own)
+    wine.run_batch(runner, ["cmd", "/c", "EX.BAT"], own)
     paths = [(own / r).read_bytes().decode("latin-1").strip() if (own / r).exists() else "" for r in ("R1.TXT", "R2.TXT")]
     if paths[0] != paths[1] or [e.lower() for e in paths[0].split(";")].count(folder.lower()) != 1:
         return ["cmd-autorun %s %s: Path %r" % (folder, start, paths)]
@@ -315,7 +315,7 @@ def cmd_reg(runner, work, file, lines):
     key = "HKCU\\Software\\Microsoft\\Command Processor"
     body = lines + ['reg query "%s" /v AutoRun' % key, 'reg delete "%s" /v AutoRun /f' % key]
     (work / "STORE.BAT").write_bytes(cmd_file(body))
-    out = wine.run(runner, ["cmd", "/c", "STORE.BAT"], work, capture=True).stdout.decode("latin-1")
+    out = wine.run_batch(runner, ["cmd", "/c", "STORE.BAT"], work).stdout.decode("latin-1")
     profile = wine.run(runner, ["cmd", "/c", "echo %USERPROFILE%"], work, capture=True).stdout.decode("latin-1").strip()
     wanted = '"%s"' % file.replace("%USERPROFILE%", profile)
     stored = [line.split("REG_EXPAND_SZ", 1)[1].strip() for line in out.splitlines() if "REG_EXPAND_SZ" in line]
@@ -367,9 +367,8 @@ def cmd_user_path(runner, work, folder, lines, env):
         (work / "USERPATH.BAT").write_bytes(cmd_file(setup + lines + [query.replace("%1", "FIRST.TXT")] + lines
                                                      + [query.replace("%1", "AFTER.TXT"),
                                                         "reg delete %s /v Path /f >nul" % ENVIRONMENT]))
-        for name in ("FIRST.TXT", "AFTER.TXT"):
-            (work / name).unlink(missing_ok=True)
-        r = wine.run(runner, ["cmd", "/c", "USERPATH.BAT"], work, capture=True, **env)
+        r = wine.run_batch(runner, ["cmd", "/c", "USERPATH.BAT"], work,
+                           fresh=[work / "FIRST.TXT", work / "AFTER.TXT"], **env)
         said = {name: (work / name).read_bytes().decode("latin-1") if (work / name).exists() else None
                 for name in ("FIRST.TXT", "AFTER.TXT")}
         value = start[1] + ";" + folder if start and start[1] else folder

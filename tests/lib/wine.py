@@ -27,6 +27,29 @@ def run(wine, args, cwd, capture=False, **env):
                           stdin=subprocess.DEVNULL, timeout=300)
 
 
+# What wine's cmd says where it finds no program to start, giving status
+# 9009. On a loaded machine it says so now and then of a program that is
+# there, one case in about twenty runs of the Windows tests at a load of
+# 30, where the program never ran: a batch that meets it runs again, twice
+# at most, and a program that is truly missing is missing each time.
+NOT_FOUND = b"Can't recognize "
+
+
+def run_batch(wine, args, cwd, fresh=(), **env):
+    """run(), its output captured, again where cmd found no program to
+    start; the files of fresh, which the batch appends to, go before each
+    run."""
+    for attempt in range(3):
+        for path in fresh:
+            pathlib.Path(path).unlink(missing_ok=True)
+        r = run(wine, args, cwd, capture=True, **env)
+        said = [line for line in r.stderr.splitlines() if line.startswith(NOT_FOUND)]
+        if not said or attempt == 2:
+            return r
+        print("wine's cmd started no program (%s); the batch runs again" % said[0].decode("latin-1"))
+    return r
+
+
 def wineserver(wine, *flags):
     server = shutil.which("wineserver", path=str(pathlib.Path(wine).parent)) or "wineserver"
     subprocess.run([server, *flags], env=environment(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,

@@ -50,7 +50,7 @@ def main():
         work = pathlib.Path(tmp)
         (work / "pathhas.exe").write_bytes(pathlib.Path(exe).read_bytes())
         (work / "CASES.BAT").write_bytes(batch.batch(b"pathhas.exe", CASES, record))
-        wine.run(runner, ["cmd", "/c", "CASES.BAT"], work).check_returncode()
+        wine.run_batch(runner, ["cmd", "/c", "CASES.BAT"], work, fresh=[work / "R.TXT"]).check_returncode()
         got = batch.statuses((work / "R.TXT").read_bytes(), len(CASES))
         for winepath, arg, _ in DIRECT:
             got.append(str(wine.run(runner, ["pathhas.exe", arg], work, WINEPATH=winepath).returncode))
