@@ -16,3 +16,25 @@ debian_suites="bookworm trixie testing"
 debian_packages() {
 	sed -n 's/^set(debian_packages \(.*\))$/\1/p' "$@"
 }
+
+# toolchain_field FILE NAME: what the toolchain file FILE names NAME, as
+# the build reads it, through CMake.
+toolchain_field() {
+	fields=$(cmake -DTOOLCHAIN="$1" -P tools/lib/toolchain-fields.cmake 2>&1) ||
+		{ echo "${0##*/}: $1: $fields" >&2; exit 1; }
+	printf '%s\n' "$fields" | sed -n "s/^$2=//p"
+}
+
+# buildable_architectures: those of $architectures whose cross compiler is
+# installed, as tools/install-deps leaves out one that this machine's
+# archive lacks; each one left out is named on standard error.
+buildable_architectures() {
+	for arch in $architectures; do
+		triple=$(toolchain_field "cmake/toolchains/linux/$arch.cmake" gnu_triple)
+		if command -v "$triple-g++" >/dev/null; then
+			echo "$arch"
+		else
+			echo "${0##*/}: $arch left out: no $triple-g++ here, which this machine's archive lacks" >&2
+		fi
+	done
+}
