@@ -283,7 +283,8 @@ def cmd_path(runner, work, folder, lines, n):
     own = work / ("path%d" % n)
     own.mkdir()
     (own / "EX.BAT").write_bytes(cmd_file(body))
-    out = wine.run_batch(runner, ["cmd", "/c", "EX.BAT"], own).stdout.decode("latin-1")
+    # The first check is meant to find no pathhas.
+    out = wine.run_batch(runner, ["cmd", "/c", "EX.BAT"], own, missing=b"pathhas ").stdout.decode("latin-1")
     statuses = [line.split()[1] for line in out.splitlines() if line.startswith("status ")]
     if len(statuses) != 2 or statuses[0] == "0" or statuses[1] != "0":
         return ["cmd-path %s: out %r" % (folder, out)]

@@ -35,15 +35,19 @@ def run(wine, args, cwd, capture=False, **env):
 NOT_FOUND = b"Can't recognize "
 
 
-def run_batch(wine, args, cwd, fresh=(), **env):
+def run_batch(wine, args, cwd, fresh=(), missing=None, **env):
     """run(), its output captured, again where cmd found no program to
-    start; the files of fresh, which the batch appends to, go before each
-    run."""
+    start, but for the first call that missing names, the command line's
+    start, which the batch means to find none; the files of fresh, which
+    the batch appends to, go before each run."""
     for attempt in range(3):
         for path in fresh:
             pathlib.Path(path).unlink(missing_ok=True)
         r = run(wine, args, cwd, capture=True, **env)
         said = [line for line in r.stderr.splitlines() if line.startswith(NOT_FOUND)]
+        meant = [line for line in said if missing and line.startswith(NOT_FOUND + b"'" + missing)]
+        if meant:
+            said.remove(meant[0])
         if not said or attempt == 2:
             return r
         print("wine's cmd started no program (%s); the batch runs again" % said[0].decode("latin-1"))
