@@ -78,9 +78,9 @@ function(builtin_root var what shell)
   if(NOT wanted OR sanitized OR NOT (CMAKE_CROSSCOMPILING AND PATHHAS_DEBIAN_ROOT))
     return()
   endif()
-  # base-files for the links of a merged /usr, where the release has one.
   # The symbols files of its packages in its DEBIAN, where dpkg-shlibdeps
-  # finds what the builtin's libraries need of them.
+  # finds what the builtin's libraries need of them; base-files for the
+  # links of a merged /usr, where the release has one.
   set(symbols_hook [[mkdir "$1/DEBIAN" && cd "$1/var/cache/apt/archives" && for deb in *.deb; do
     case " $MMDEBSTRAP_ESSENTIAL " in
     *" /var/cache/apt/archives/$deb "*) dpkg-deb --info "$deb" symbols 2>/dev/null || : ;;

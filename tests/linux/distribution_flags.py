@@ -17,6 +17,7 @@ import shutil
 import subprocess
 import sys
 
+import front_ends
 import report
 
 # Arch's, from devtools' config/makepkg/x86_64.conf (pacman 6.1 on), as
@@ -65,10 +66,9 @@ FEDORA_SPECS = {
 # Ubuntu's vendor file, as its base-files installs it, for dpkg's own
 # Ubuntu rules.
 UBUNTU_ORIGIN = "Vendor: Ubuntu\nVendor-URL: https://www.ubuntu.com/\nParent: Debian\n"
-# What each build runs: the tables, the program's runs and the builtins',
-# one for each front end, a folder of tests/ with a front_end.py.
-FRONT_ENDS = sorted(p.parent.name for p in pathlib.Path(__file__).resolve().parents[1].glob("*/front_end.py"))
-TESTS = r"^(unit\.|linux\.pathhas\.|(%s)\.run_tests$)" % "|".join(FRONT_ENDS)
+# What each build runs: the tables, the program's runs and each front
+# end's builtin's.
+TESTS = r"^(unit\.|linux\.pathhas\.|(%s)\.run_tests$)" % "|".join(front_ends.load())
 
 
 def dpkg_flags(work, vendor):
